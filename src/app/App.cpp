@@ -1,0 +1,50 @@
+#include "app/App.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "platform/store/SqliteStore.h"
+#include "screens/layouts/Screens.h"
+
+namespace zv {
+
+std::string resolvedDataDir(const Options& o) {
+  return o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+}
+
+std::string resolvedCacheDir(const Options& o) {
+  if (o.dataDir.empty()) return defaultCacheDir();
+  std::filesystem::path dir = std::filesystem::path(o.dataDir) / "cache";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir.string();
+}
+
+void applySettings(const Options& o, AppSettings& s) {
+  s.storeUrl = "https://zandrovia.github.io/store";
+  s.privacyUrl = "https://zandrovia.github.io/privacy";
+  if (const char* v = std::getenv("ZANDROVIA_STORE_URL"); v && *v) s.storeUrl = v;
+  if (const char* v = std::getenv("ZANDROVIA_PRIVACY_URL"); v && *v) s.privacyUrl = v;
+  if (!o.storeUrl.empty()) s.storeUrl = o.storeUrl;
+  if (!o.privacyUrl.empty()) s.privacyUrl = o.privacyUrl;
+}
+
+App makeHeadlessApp(const Options& o, std::ostream& warnings) {
+  App app;
+  app.store = SqliteStore::open(resolvedDataDir(o), warnings);
+  app.ads = std::make_unique<NoAds>();
+  app.platform = std::make_unique<HeadlessPlatform>(resolvedDataDir(o), resolvedCacheDir(o));
+  Services s;
+  s.prefs = app.store.get();
+  s.ads = app.ads.get();
+  s.share = app.platform.get();
+  s.platform = app.platform.get();
+  const std::uint64_t seed = o.seedGiven ? o.seed : std::random_device{}();
+  app.engine = std::make_unique<Engine>(s, seed);
+  applySettings(o, app.engine->settings);
+  registerScreens(*app.engine);
+  return app;
+}
+
+}  // namespace zv

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <ostream>
+
+#include "app/Options.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/services/AdsControl.h"
+
+namespace zv {
+
+// Everything one run of the game needs, put together from the command line.
+struct App {
+  std::unique_ptr<PreferenceStore> store;
+  std::unique_ptr<AdsPackage> ads;
+  AdsControl* adsControl = nullptr;
+  std::unique_ptr<HeadlessPlatform> platform;
+  std::unique_ptr<Engine> engine;
+};
+
+// Builds the headless services and the engine with every screen registered. Warnings about the
+// store go to `warnings`.
+App makeHeadlessApp(const Options& o, std::ostream& warnings);
+std::string resolvedDataDir(const Options& o);
+std::string resolvedCacheDir(const Options& o);
+void applySettings(const Options& o, AppSettings& s);
+
+}  // namespace zv

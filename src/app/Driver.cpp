@@ -1,0 +1,253 @@
+#include "app/Driver.h"
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "app/Json.h"
+#include "platform/Png.h"
+#include "platform/parts/Button.h"
+#include "platform/parts/InputField.h"
+
+namespace zv {
+
+namespace {
+
+// Splits off the first word; the rest keeps its inner blanks.
+std::string_view word(std::string_view& rest) {
+  size_t s = rest.find_first_not_of(" \t");
+  if (s == std::string_view::npos) {
+    rest = {};
+    return {};
+  }
+  rest.remove_prefix(s);
+  size_t e = rest.find_first_of(" \t");
+  std::string_view w = rest.substr(0, e);
+  rest = e == std::string_view::npos ? std::string_view{} : rest.substr(e + 1);
+  return w;
+}
+
+bool toNumber(std::string_view s, double& out) {
+  try {
+    size_t used = 0;
+    std::string str(s);
+    out = std::stod(str, &used);
+    return used == str.size() && std::isfinite(out);
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+Driver::Driver(Engine& engine, HeadlessPlatform& platform, AdsControl* ads, int fps, std::ostream& out)
+    : engine_(engine), platform_(platform), ads_(ads), fps_(fps), out_(out) {}
+
+void Driver::answer(const std::string& json) {
+  out_ << json << '\n';
+  out_.flush();
+}
+
+void Driver::error(const std::string& message) {
+  ++errors_;
+  answer(Json{{"error", message}, {"line", line_}}.dump());
+}
+
+void Driver::stepFrames(long long n) {
+  const double dt = 1.0 / fps_;
+  for (long long i = 0; i < n && !engine_.quitRequested(); ++i) engine_.step(dt);
+}
+
+int Driver::run(std::istream& in) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!command(line)) break;
+    if (engine_.quitRequested()) break;
+  }
+  return errors_ ? 1 : 0;
+}
+
+bool Driver::command(const std::string& raw) {
+  ++line_;
+  std::string_view rest = raw;
+  if (size_t hash = rest.find('#'); hash != std::string_view::npos) {
+    // A '#' starts a comment, except inside the text of "type" and "prefs set".
+    std::string_view probe = rest;
+    std::string_view first = word(probe);
+    if (first != "type" && first != "prefs") rest = rest.substr(0, hash);
+  }
+  if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+  std::string_view cmd = word(rest);
+  if (cmd.empty()) return true;
+  auto ok = [&](Json extra = Json::object()) {
+    Json j{{"ok", true}, {"frame", engine_.frameCount()}};
+    for (auto& [k, v] : extra.items()) j[k] = v;
+    answer(j.dump());
+  };
+
+  if (cmd == "quit") {
+    ok();
+    return false;
+  }
+  if (cmd == "frames" || cmd == "run") {
+    double v = 0;
+    std::string_view arg = word(rest);
+    if (!toNumber(arg, v) || v < 0 || v > 1e8) {
+      error(std::string(cmd) + " needs a non-negative number");
+      return true;
+    }
+    long long n = cmd == "frames" ? static_cast<long long>(v) : std::llround(v * fps_);
+    stepFrames(n);
+    ok();
+    return true;
+  }
+  if (cmd == "load") {
+    std::string name(word(rest));
+    if (!engine_.hasScreen(name)) {
+      error("no screen named " + name);
+      return true;
+    }
+    engine_.loadScreen(name);
+    stepFrames(1);  // the load takes effect at the end of this frame
+    stepFrames(1);  // the new screen's first frame
+    ok({{"screen", engine_.currentScreen()}});
+    return true;
+  }
+  if (cmd == "press") {
+    std::string path(word(rest));
+    SceneObject* o = engine_.findPath(path);
+    if (!o) return error("no object " + path), true;
+    auto* b = o->get<Button>();
+    if (!b) return error(path + " is not a button"), true;
+    if (!o->isShown()) return error(path + " is not shown"), true;
+    if (!b->interactable) return error(path + " is not interactable"), true;
+    if (engine_.frozen) return error("an ad covers the game"), true;
+    Ref<Button> ref(b);
+    engine_.queueInput([ref] {
+      if (Button* btn = ref.get()) btn->press();
+    });
+    stepFrames(1);
+    ok();
+    return true;
+  }
+  if (cmd == "type") {
+    std::string path(word(rest));
+    SceneObject* o = engine_.findPath(path);
+    if (!o) return error("no object " + path), true;
+    auto* f = o->get<InputField>();
+    if (!f) return error(path + " is not an input field"), true;
+    f->setText(rest);
+    ok({{"text", f->text()}});
+    return true;
+  }
+  if (cmd == "dump") {
+    std::string path(word(rest));
+    if (path.empty()) {
+      Json roots = Json::array();
+      for (const auto& r : engine_.roots()) roots.push_back(dumpObject(*r));
+      answer(Json{{"screen", engine_.currentScreen()}, {"roots", roots}}.dump());
+      return true;
+    }
+    SceneObject* o = engine_.findPath(path);
+    if (!o) return error("no object " + path), true;
+    answer(dumpObject(*o).dump());
+    return true;
+  }
+  if (cmd == "inspect") {
+    std::string path(word(rest));
+    std::string type(word(rest));
+    SceneObject* o = engine_.findPath(path);
+    if (!o) return error("no object " + path), true;
+    Component* c = o->componentByType(type);
+    if (!c) return error(path + " carries no " + type), true;
+    answer(inspectComponent(*c).dump());
+    return true;
+  }
+  if (cmd == "prefs") {
+    std::string_view sub = word(rest);
+    PreferenceStore& p = engine_.prefs();
+    if (sub == "clear") {
+      p.deleteAll();
+      ok();
+    } else if (sub == "get") {
+      std::string key(word(rest));
+      if (key.empty()) return error("prefs get needs a key"), true;
+      auto kind = p.kindOf(key);
+      answer(Json{{"key", key},
+                  {"present", kind != PreferenceStore::Kind::Absent},
+                  {"int", p.readInt(key)},
+                  {"string", p.readString(key)}}
+                 .dump());
+    } else if (sub == "set") {
+      std::string key(word(rest));
+      std::string_view type = word(rest);
+      if (key.empty()) return error("prefs set needs a key"), true;
+      if (type == "int") {
+        double v = 0;
+        std::string_view num = word(rest);
+        if (!toNumber(num, v) || v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0)
+          return error("prefs set int needs a 32-bit whole number"), true;
+        p.writeInt(key, static_cast<int>(v));
+      } else if (type == "string") {
+        p.writeString(key, rest);
+      } else {
+        return error("prefs set KEY int|string VALUE"), true;
+      }
+      ok();
+    } else {
+      error("prefs set|get|clear");
+    }
+    return true;
+  }
+  if (cmd == "events") {
+    Json list = Json::array();
+    for (const auto& e : engine_.events().take()) list.push_back(toJson(e));
+    answer(Json{{"events", list}}.dump());
+    return true;
+  }
+  if (cmd == "time") {
+    answer(Json{{"frame", engine_.frameCount()},
+                {"time", engine_.gameTime()},
+                {"unscaled", engine_.unscaledTime()},
+                {"timeScale", engine_.timeScale()},
+                {"screen", engine_.currentScreen()}}
+               .dump());
+    return true;
+  }
+  if (cmd == "ads") {
+    if (!ads_) return error("the ads package cannot be controlled in this mode"), true;
+    std::string_view sub = word(rest);
+    if (sub == "ready") {
+      std::string_view kind = word(rest);
+      std::string_view onoff = word(rest);
+      AdsControl::Kind k;
+      if (kind == "interstitial") k = AdsControl::Kind::Interstitial;
+      else if (kind == "rewarded") k = AdsControl::Kind::Rewarded;
+      else if (kind == "all") k = AdsControl::Kind::All;
+      else return error("ads ready interstitial|rewarded|all on|off"), true;
+      if (onoff != "on" && onoff != "off") return error("ads ready interstitial|rewarded|all on|off"), true;
+      ads_->setReady(k, onoff == "on");
+      ok();
+    } else if (sub == "finish" || sub == "close") {
+      if (!(sub == "finish" ? ads_->finish() : ads_->close())) return error("no ad on show"), true;
+      stepFrames(1);
+      ok();
+    } else {
+      error("ads ready|finish|close");
+    }
+    return true;
+  }
+  if (cmd == "screenshot") {
+    std::string file(rest);
+    while (!file.empty() && (file.back() == ' ' || file.back() == '\t')) file.pop_back();
+    if (file.empty()) return error("screenshot needs a file name"), true;
+    RgbImage img = platform_.captureScreen();
+    if (!writeFile(file, encodePng(img))) return error("cannot write " + file), true;
+    ok({{"file", file}, {"width", img.width}, {"height", img.height}});
+    return true;
+  }
+  error("unknown command " + std::string(cmd));
+  return true;
+}
+
+}  // namespace zv

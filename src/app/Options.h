@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zv {
+
+// The command line of the game.
+struct Options {
+  bool headless = false;
+  std::string script;  // "-" reads standard input
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  int fps = 60;
+  std::string dataDir;
+  std::string ads = "simulated";
+  std::string screen;
+  bool mute = false;
+  bool fullscreen = false;
+  int bot = 0;
+  double skill = 0.7;
+  std::string from = "Menu";
+  long long monkey = 0;
+  std::string storeUrl;
+  std::string privacyUrl;
+  bool help = false;
+};
+
+// Parses argv (without the program name); an error message when something is wrong.
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
+const char* usageText();
+
+}  // namespace zv

@@ -1,0 +1,54 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/App.h"
+#include "app/Driver.h"
+#include "screens/layouts/Screens.h"
+
+#ifdef ZV_HAVE_SDL
+#include "platform/sdl/SdlFrontEnd.h"
+#endif
+
+int main(int argc, char** argv) {
+  zv::Options o;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (auto err = zv::parseOptions(args, o)) {
+    std::cerr << "zandrovia: " << *err << "\n" << zv::usageText();
+    return 2;
+  }
+  if (o.help) {
+    std::cout << zv::usageText();
+    return 0;
+  }
+  if (!o.headless) {
+#ifdef ZV_HAVE_SDL
+    return zv::runWindow(o);
+#else
+    std::cerr << "zandrovia: this build has no window front end; use --headless\n";
+    return 2;
+#endif
+  }
+
+  zv::App app = zv::makeHeadlessApp(o, std::cerr);
+  zv::Engine& engine = *app.engine;
+  std::string first = o.screen.empty() ? zv::firstScreen(engine) : o.screen;
+  if (!engine.hasScreen(first)) {
+    std::cerr << "zandrovia: no screen named " << first << "\n";
+    return 2;
+  }
+  engine.loadScreenNow(first);
+  zv::Driver driver(engine, *app.platform, app.adsControl, o.fps, std::cout);
+  driver.stepFrames(1);
+
+  if (o.script.empty()) {
+    std::cerr << "zandrovia: --headless needs --script FILE, --bot N or --monkey FRAMES\n";
+    return 2;
+  }
+  if (o.script == "-") return driver.run(std::cin);
+  std::ifstream in(o.script);
+  if (!in) {
+    std::cerr << "zandrovia: cannot read the script " << o.script << "\n";
+    return 2;
+  }
+  return driver.run(in);
+}

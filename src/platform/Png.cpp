@@ -1,0 +1,67 @@
+#include "platform/Png.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace zv {
+
+namespace {
+
+void put32(std::vector<unsigned char>& out, unsigned v) {
+  out.push_back(static_cast<unsigned char>(v >> 24));
+  out.push_back(static_cast<unsigned char>(v >> 16));
+  out.push_back(static_cast<unsigned char>(v >> 8));
+  out.push_back(static_cast<unsigned char>(v));
+}
+
+void chunk(std::vector<unsigned char>& out, const char* type, const unsigned char* data, size_t n) {
+  put32(out, static_cast<unsigned>(n));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  if (n) out.insert(out.end(), data, data + n);
+  const unsigned crc = static_cast<unsigned>(
+      crc32(0, out.data() + start, static_cast<uInt>(out.size() - start)));
+  put32(out, crc);
+}
+
+}  // namespace
+
+std::vector<unsigned char> encodePng(const RgbImage& img) {
+  std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  unsigned char ihdr[13];
+  const unsigned w = static_cast<unsigned>(img.width), h = static_cast<unsigned>(img.height);
+  for (int i = 0; i < 4; ++i) {
+    ihdr[i] = static_cast<unsigned char>(w >> (24 - 8 * i));
+    ihdr[4 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
+  }
+  ihdr[8] = 8;   // bit depth
+  ihdr[9] = 2;   // truecolour RGB
+  ihdr[10] = 0;  // deflate
+  ihdr[11] = 0;  // adaptive filtering
+  ihdr[12] = 0;  // no interlace
+  chunk(out, "IHDR", ihdr, sizeof ihdr);
+
+  const size_t row = static_cast<size_t>(w) * 3;
+  std::vector<unsigned char> raw((row + 1) * h);
+  for (unsigned y = 0; y < h; ++y) {
+    raw[y * (row + 1)] = 0;  // filter: none
+    if (row) std::memcpy(&raw[y * (row + 1) + 1], &img.pixels[y * row], row);
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<unsigned char> packed(packedSize);
+  compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6);
+  chunk(out, "IDAT", packed.data(), packedSize);
+  chunk(out, "IEND", nullptr, 0);
+  return out;
+}
+
+bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace zv

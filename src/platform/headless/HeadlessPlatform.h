@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/services/Platform.h"
+#include "platform/services/ShareSheet.h"
+
+namespace zv {
+
+// The device services without a window: a fixed logical screen, folders on disk, addresses
+// and share requests only recorded (the engine logs them).
+class HeadlessPlatform : public Platform, public ShareSheet {
+ public:
+  HeadlessPlatform(std::string dataDir, std::string cacheDir)
+      : dataDir_(std::move(dataDir)), cacheDir_(std::move(cacheDir)) {}
+
+  void openUrl(std::string_view) override {}
+  void quit() override { quit_ = true; }
+  ScreenSize screenSize() override { return size; }
+  RgbImage captureScreen() override;
+  std::string cacheDir() override { return cacheDir_; }
+  std::string dataDir() override { return dataDir_; }
+  void share(const ShareContent& c) override { lastShare = c; }
+
+  ScreenSize size{1280, 720};
+  // Draws the current frame off-screen when a renderer is present; else a plain picture.
+  std::function<RgbImage(int, int)> renderer;
+  ShareContent lastShare;
+  bool quitRequested() const { return quit_; }
+
+ private:
+  std::string dataDir_;
+  std::string cacheDir_;
+  bool quit_ = false;
+};
+
+// The per-user folders: $XDG_DATA_HOME/zandrovia (or ~/.local/share/zandrovia) and
+// $XDG_CACHE_HOME/zandrovia (or ~/.cache/zandrovia); created when missing.
+std::string defaultDataDir();
+std::string defaultCacheDir();
+
+}  // namespace zv

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace zv {
+
+class TextLabel;
+
+// A text the player types. Its text shows on the text label of the same object; the length
+// limit (in characters, 0 for none) is applied here, as the player types.
+class InputField : public Component {
+ public:
+  const char* typeName() const override { return "InputField"; }
+
+  size_t maxLength = 0;
+  std::string placeholder;
+
+  void setText(std::string_view text);
+  const std::string& text() const { return text_; }
+  void reflect(Reflector& r) override {
+    r.field("text", text_);
+    r.field("maxLength", static_cast<int>(maxLength));
+  }
+
+ private:
+  std::string text_;
+};
+
+// Cuts a UTF-8 text after n characters, never inside one.
+std::string utf8Prefix(std::string_view s, size_t n);
+
+}  // namespace zv

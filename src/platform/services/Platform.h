@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+// A 24-bit RGB picture, rows from the top.
+struct RgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height * 3
+};
+
+struct ScreenSize {
+  int width = 1280;
+  int height = 720;
+};
+
+// The device services the game uses besides the store, ads and share sheet.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual void openUrl(std::string_view url) = 0;
+  virtual void quit() = 0;
+  virtual ScreenSize screenSize() = 0;
+  // The pixels of the frame drawn last.
+  virtual RgbImage captureScreen() = 0;
+  virtual std::string cacheDir() = 0;
+  virtual std::string dataDir() = 0;
+};
+
+}  // namespace zv
