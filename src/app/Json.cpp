@@ -1,5 +1,7 @@
 #include "app/Json.h"
 
+#include <cmath>
+
 #include "platform/parts/AnimationController.h"
 #include "platform/parts/AudioPlayer.h"
 #include "platform/parts/Button.h"
@@ -9,12 +11,16 @@
 
 namespace zv {
 
+namespace {
+double round6(double v) { return std::round(v * 1e6) / 1e6; }
+}  // namespace
+
 Json toJson(const FieldValue& v) {
   switch (v.kind) {
     case FieldValue::Kind::Null: return nullptr;
     case FieldValue::Kind::Bool: return v.b;
     case FieldValue::Kind::Int: return v.i;
-    case FieldValue::Kind::Float: return v.f;
+    case FieldValue::Kind::Float: return round6(v.f);
     case FieldValue::Kind::String:
     case FieldValue::Kind::Object: return v.s;
     case FieldValue::Kind::List: {
@@ -35,7 +41,9 @@ Json toJson(const Event& e) {
   return j;
 }
 
-Json toJson(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+Json toJson(const Color& c) {
+  return Json::array({round6(c.r), round6(c.g), round6(c.b), round6(c.a)});
+}
 
 Json dumpObject(const SceneObject& o, bool deep) {
   Json j;

@@ -111,7 +111,7 @@ SceneObject* Engine::find(std::string_view name) const {
     return false;
   };
   for (const auto& r : roots_)
-    if (walkShown(*r, pred)) break;
+    if (r->belongsToCurrentScreen() && walkShown(*r, pred)) break;
   return found;
 }
 
@@ -121,7 +121,8 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
     if (o.tag() == tag) out.push_back(&o);
     return false;
   };
-  for (const auto& r : roots_) walkShown(*r, pred);
+  for (const auto& r : roots_)
+    if (r->belongsToCurrentScreen()) walkShown(*r, pred);
   return out;
 }
 
@@ -240,7 +241,7 @@ void Engine::step(double dt) {
   unscaledDt_ = static_cast<float>(dt);
   unscaled_ += dt;
   frameTime_ = static_cast<float>(dt) * timeScale_;
-  gameTime_ += frameTime_;
+  gameTime_ += dt * timeScale_;
 
   std::vector<std::function<void()>> input;
   input.swap(input_);
@@ -249,7 +250,8 @@ void Engine::step(double dt) {
   runStarts();
 
   active_.clear();
-  for (size_t i = 0; i < roots_.size(); ++i) collectActive(*roots_[i]);
+  for (size_t i = 0; i < roots_.size(); ++i)
+    if (roots_[i]->belongsToCurrentScreen()) collectActive(*roots_[i]);
   for (Component* c : active_)
     if (!c->dying_) c->frame();
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/EventLog.h"
@@ -99,6 +101,15 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   AppSettings settings;
 
+  // Services of the layers above the engine (a question source, say), by type; null when none.
+  template <class T>
+  void provide(T* service) { extra_[std::type_index(typeid(T))] = service; }
+  template <class T>
+  T* service() const {
+    auto it = extra_.find(std::type_index(typeid(T)));
+    return it == extra_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
   // Called by SceneObject when an object becomes shown in hierarchy.
   void objectActivated(SceneObject& o);
   bool building() const { return building_; }
@@ -112,6 +123,7 @@ class Engine {
   void removeRoot(SceneObject* o);
 
   Services services_;
+  std::unordered_map<std::type_index, void*> extra_;
   std::unique_ptr<AdsPackage> loggingAds_;
   std::map<std::string, ScreenBuilder, std::less<>> screens_;
   std::vector<std::shared_ptr<SceneObject>> roots_;

@@ -26,6 +26,7 @@ struct FieldValue {
 
 std::string objectPath(const SceneObject* o);
 
+inline FieldValue toField(const FieldValue& v) { return v; }
 inline FieldValue toField(bool v) { FieldValue f; f.kind = FieldValue::Kind::Bool; f.b = v; return f; }
 inline FieldValue toField(int v) { FieldValue f; f.kind = FieldValue::Kind::Int; f.i = v; return f; }
 inline FieldValue toField(float v) { FieldValue f; f.kind = FieldValue::Kind::Float; f.f = v; return f; }

@@ -10,8 +10,11 @@ SceneObject::SceneObject(Engine* engine, std::string name)
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::isShown() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
+  const SceneObject* o = this;
+  for (; o; o = o->parent_) {
     if (!o->shown_) return false;
+    if (!o->parent_ && !o->belongsToCurrentScreen()) return false;
+  }
   return true;
 }
 
@@ -42,6 +45,10 @@ Component* SceneObject::componentByType(std::string_view typeName) const {
   for (const auto& c : components_)
     if (typeName == c->typeName()) return c.get();
   return nullptr;
+}
+
+bool SceneObject::belongsToCurrentScreen() const {
+  return onlyOn_.empty() || !engine_ || engine_->currentScreen() == onlyOn_;
 }
 
 Rect SceneObject::worldRect() const {

@@ -52,6 +52,11 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool isDestroyed() const { return destroyed_; }
   bool keptAcrossLoads() const { return kept_; }
   void keepAcrossLoads() { kept_ = true; }
+  // A kept root that belongs to one screen: it counts as hidden on every other screen.
+  void showOnlyOn(std::string screen) { onlyOn_ = std::move(screen); }
+  bool belongsToCurrentScreen() const;
+  // Roots of a higher layer draw above those of a lower one.
+  int layer = 0;
 
   // Absolute rectangle in the logical canvas.
   Rect worldRect() const;
@@ -67,6 +72,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool shown_ = true;
   bool destroyed_ = false;
   bool kept_ = false;
+  std::string onlyOn_;
   SceneObject* parent_ = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

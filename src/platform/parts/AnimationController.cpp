@@ -15,6 +15,7 @@ void AnimationController::setTrigger(std::string_view name) {
 void AnimationController::animate(float unscaledDt, float gameDt) {
   if (!enabled) return;
   for (auto& name : pending_) {
+    if (name == held_ || (name == current_ && tween_.hold)) continue;
     if (hasEngine())
       engine().log("trigger", {{"object", toField(objectPath(&object()))}, {"trigger", toField(name)}});
     auto it = tweens.find(name);
@@ -25,6 +26,8 @@ void AnimationController::animate(float unscaledDt, float gameDt) {
     }
     current_ = name;
     tween_ = it->second;
+    held_.clear();
+    restAlpha_ = 1;
     t_ = 0;
     fromDx_ = baseDx;
     fromDy_ = baseDy;
@@ -36,6 +39,11 @@ void AnimationController::animate(float unscaledDt, float gameDt) {
       if (tween_.kind == Tween::Kind::MoveTo) {
         baseDx = tween_.x;
         baseDy = tween_.y;
+      }
+      if (tween_.kind == Tween::Kind::Flash) restAlpha_ = 0;
+      if (tween_.hold) {
+        held_ = current_;
+        heldTween_ = tween_;
       }
       current_.clear();
     }
@@ -77,6 +85,10 @@ AnimatedLook lookOf(const Tween& tw, float t, float fromDx, float fromDy) {
       l.dx = fromDx + (tw.x - fromDx) * ease;
       l.dy = fromDy + (tw.y - fromDy) * ease;
       break;
+    case Tween::Kind::Flash:
+      l.alpha = p < 0.12f ? p / 0.12f : p > 0.85f ? (1 - p) / 0.15f : 1;
+      l.scale = p < 0.12f ? 0.8f + 0.2f * p / 0.12f : 1;
+      break;
   }
   return l;
 }
@@ -93,7 +105,11 @@ AnimatedLook AnimationController::look() const {
     return l;
   }
   AnimatedLook l;
-  if (hasIdle && enabled) l = lookOf(idle, idleT_, 0, 0);
+  if (!held_.empty() && heldTween_.kind != Tween::Kind::MoveTo)
+    l = lookOf(heldTween_, heldTween_.duration, 0, 0);
+  else if (hasIdle && enabled)
+    l = lookOf(idle, idleT_, 0, 0);
+  l.alpha *= restAlpha_;
   l.dx += baseDx;
   l.dy += baseDy;
   return l;

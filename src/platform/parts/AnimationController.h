@@ -9,13 +9,17 @@ namespace zv {
 
 // One short movement of an object: what it changes, over how long, on which clock.
 struct Tween {
-  enum class Kind { Pop, FadeIn, SlideIn, Blink, Pulse, Shake, MoveTo };
+  // Flash: fades in, holds, fades out and stays out until triggered again.
+  enum class Kind { Pop, FadeIn, SlideIn, Blink, Pulse, Shake, MoveTo, Flash };
   Kind kind = Kind::Pop;
   float duration = 0.4f;
   bool unscaled = false;  // runs on real time, e.g. a panel shown while time is frozen
   bool loop = false;
   float x = 0, y = 0;     // slide offset, or the target offset of MoveTo
   float amount = 0.1f;    // scale or alpha amplitude
+  // A state rather than a one-off: once reached it stays, and its trigger sent again (as a lit
+  // ladder row is, every frame) does nothing.
+  bool hold = false;
 };
 
 // The look an animation gives its object this frame; the front end applies it when drawing.
@@ -66,6 +70,9 @@ class AnimationController : public Component {
   float t_ = 0;
   float idleT_ = 0;
   float fromDx_ = 0, fromDy_ = 0;
+  std::string held_;
+  float restAlpha_ = 1;
+  Tween heldTween_;
 };
 
 }  // namespace zv

@@ -3,8 +3,9 @@
 
 namespace zv {
 
-// How the fill amount cuts the picture: a bar grows from the left or from the bottom.
-enum class FillMode { Horizontal, Vertical };
+// How the fill amount cuts the picture: a bar grows from the left or from the bottom, a ring
+// clockwise from the top.
+enum class FillMode { Horizontal, Vertical, Radial };
 
 // A procedural picture drawn in the object's rectangle, tinted by its colour.
 class Image : public Component {

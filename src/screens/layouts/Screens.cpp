@@ -1,10 +1,13 @@
 #include "screens/layouts/Screens.h"
 
 #include "platform/Engine.h"
+#include "screens/layouts/Level1.h"
 
 namespace zv {
 
-void registerScreens(Engine& engine) { (void)engine; }
+void registerScreens(Engine& engine) {
+  engine.registerScreen("Level1", buildLevel1);
+}
 
 std::string firstScreen(const Engine& engine) {
   for (const char* name : {"intro", "Menu", "Level1"})

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Ref.h"
+
+namespace zv {
+
+class Component;
+class SceneObject;
+
+// Finding the right answer, shared by the phone and the poll: every shown answer button whose
+// child "Text" reads exactly the controller's right answer, in the order the search returns them.
+std::vector<Ref<SceneObject>> findRightAnswer(const Component& from, const std::string& reponse);
+
+}  // namespace zv

@@ -1,0 +1,48 @@
+#include "ads/rewardads.h"
+#include "screens/layouts/Builders.h"
+#include "screens/layouts/Level1.h"
+
+namespace zv {
+
+using namespace layout;
+
+void buildSecondChance(Engine& engine, Level1Parts& parts) {
+  (void)parts;
+  // Kept across loads with the offer panel under it; it belongs to the quiz screen only.
+  auto& root = engine.createRoot("SecondChance", {0, 0, 1280, 720});
+  root.showOnlyOn("Level1");
+  root.layer = 1;
+  auto& ads = root.add<rewardads>();
+  auto& timer = root.addChild("Timer", {436, 321, 108, 108});
+  picture(timer, look::kGlow, {1, 0.8f, 0.4f, 0.5f});
+  auto& offer = root.addChild("Asckreward", {240, 150, 800, 260});
+  picture(offer, look::kPanelGold, {0.07f, 0.1f, 0.3f, 0.97f});
+  offer.hide();
+  auto& chahed = offer.addChild("Chahed", {0, 20, 800, 60});
+  label(chahed, "Regardez une vidéo pour rejouer", 34, look::kGold).bold = true;
+  auto& over = offer.addChild("Intahtalmossabaka", {0, 80, 800, 50});
+  label(over, "Sinon, la partie s'arrête ici.", 26, look::kSilver);
+  auto& yajibo = offer.addChild("Yajibo", {0, 20, 800, 60});
+  label(yajibo, "Il faut regarder la vidéo jusqu'au bout", 32, look::kOrange).bold = true;
+  yajibo.hide();
+  auto& lam = offer.addChild("Lamtochaid", {0, 80, 800, 50});
+  label(lam, "Vous n'avez pas vu la vidéo en entier.", 26, look::kSilver);
+  lam.hide();
+  auto& watch = offer.addChild("Watch", {110, 160, 280, 70});
+  picture(watch, look::kButtonGreen);
+  button(watch, "rewardads.ShowReward", &root);
+  label(watch.addChild("Text", fill(watch)), "Regarder", 30).bold = true;
+  auto& decline = offer.addChild("Decline", {410, 160, 280, 70});
+  picture(decline, look::kButtonRed);
+  button(decline, "rewardads.gameover2", &root);
+  label(decline.addChild("Text", fill(decline)), "Abandonner", 30).bold = true;
+
+  ads.asckreward = Ref<SceneObject>(&offer);
+  ads.timer = Ref<SceneObject>(&timer);
+  ads.chahed = Ref<SceneObject>(&chahed);
+  ads.intahtalmossabaka = Ref<SceneObject>(&over);
+  ads.yajibo = Ref<SceneObject>(&yajibo);
+  ads.lamtochaid = Ref<SceneObject>(&lam);
+}
+
+}  // namespace zv
