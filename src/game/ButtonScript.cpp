@@ -20,7 +20,7 @@ void ButtonScript::SelectButton() {
 
   SceneObject* text = object().child("Text");
   auto* label = text ? text->get<TextLabel>() : nullptr;
-  const bool right = label && label->text == quiz->reponse;
+  const bool right = label && quiz->isReponse(label->text);
   if (right) {
     quiz->Answer();
     quiz->tirage();

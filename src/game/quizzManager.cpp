@@ -153,7 +153,7 @@ void quizzManager::Answer() {
   for (SceneObject* o : findAllWithTag("bouton")) {
     SceneObject* text = o->child("Text");
     auto* label = text ? text->get<TextLabel>() : nullptr;
-    if (!label || label->text != reponse) continue;
+    if (!label || !isReponse(label->text)) continue;
     if (auto* a = o->get<AnimationController>()) a->setTrigger("ybrag");
     if (auto* b = o->get<ButtonScript>()) b->updateTrue();
   }
@@ -307,7 +307,7 @@ void quizzManager::reflect(Reflector& r) {
   r.field("p2", p2);
   r.field("p3", p3);
   r.field("p4", p4);
-  r.field("reponse", reponse);
+  r.field("reponse", reponse ? toField(*reponse) : FieldValue{});
   r.field("isWin", isWin);
   r.field("canPlay", canPlay);
   r.field("score", score);

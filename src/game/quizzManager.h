@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/Ladder.h"
@@ -55,7 +56,7 @@ class quizzManager : public Component {
   SoundClip introGorj;
   std::array<SoundClip, kRungCount> sah;  // sah100 ... sah1000000
   std::string p1, p2, p3, p4;
-  std::string reponse;
+  std::optional<std::string> reponse;  // none until the first question is put up
   bool isWin = false;
   bool canPlay = false;
   int score = -2;
@@ -76,6 +77,9 @@ class quizzManager : public Component {
 
  public:
   void setButtons(std::array<Ref<SceneObject>, 4> buttons) { btn = buttons; }
+  // Exact comparison with the right answer, blanks included; nothing matches before the first
+  // question.
+  bool isReponse(const std::string& text) const { return reponse && *reponse == text; }
 
   void started() override;  // the screen start
   void frame() override;    // the prize ladder

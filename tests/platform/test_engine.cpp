@@ -153,6 +153,7 @@ TEST_F(EngineTest, OneFrameRunsItsPhasesInOrder) {
 
   // A load asked for in a frame applies at its end: the rest of that handler still runs.
   w.engine.onDraw = nullptr;
+  p->traceFrames = false;
   w.engine.queueInput([&] {
     w.engine.loadScreen("Next");
     trace(w.engine.currentScreen());

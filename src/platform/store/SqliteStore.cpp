@@ -75,6 +75,17 @@ int runOnce(sqlite3* db, const char* sql, std::string* why, std::string* firstTe
   return rc;
 }
 
+// SQLite's reasons can span lines (the integrity check lists every problem); a warning is
+// exactly one line, so fold them and keep the start.
+std::string oneLine(std::string text) {
+  constexpr std::size_t kMaxChars = 200;
+  if (text.size() > kMaxChars) text.replace(kMaxChars, std::string::npos, "...");
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
 fs::path withSuffix(fs::path p, const std::string& suffix) {
   p += suffix;
   return p;
@@ -136,7 +147,7 @@ std::unique_ptr<PreferenceStore> SqliteStore::open(const std::string& dir, std::
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-      warnings << "prefs: cannot create folder " << folder << " (" << ec.message()
+      warnings << "prefs: cannot create folder " << folder << " (" << oneLine(ec.message())
                << "); settings will only last this session\n";
       return std::make_unique<MemoryStore>();
     }
@@ -148,17 +159,17 @@ std::unique_ptr<PreferenceStore> SqliteStore::open(const std::string& dir, std::
       store.reset();  // close the file before renaming it
       const std::string aside = moveAside(file);
       if (aside.empty()) {
-        warnings << "prefs: " << file << " is damaged (" << why
+        warnings << "prefs: " << file << " is damaged (" << oneLine(why)
                  << ") and cannot be moved aside; settings will only last this session\n";
         return std::make_unique<MemoryStore>();
       }
-      warnings << "prefs: " << file << " is damaged (" << why << "); moved it to \"" << aside
-               << "\" and started with fresh settings\n";
+      warnings << "prefs: " << file << " is damaged (" << oneLine(why) << "); moved it to \""
+               << aside << "\" and started with fresh settings\n";
       store.reset(new SqliteStore(warnings));
       outcome = store->connect(file, sync, &why);
     }
     if (outcome != Outcome::kOk) {
-      warnings << "prefs: cannot open " << file << " (" << why
+      warnings << "prefs: cannot open " << file << " (" << oneLine(why)
                << "); settings will only last this session\n";
       return std::make_unique<MemoryStore>();
     }
@@ -169,6 +180,15 @@ std::unique_ptr<PreferenceStore> SqliteStore::open(const std::string& dir, std::
 }
 
 SqliteStore::Outcome SqliteStore::connect(const fs::path& file, Sync sync, std::string* why) {
+  const Outcome outcome = tryConnect(file, sync, why);
+  // A rejected file stays exactly as found: closing must not fold its WAL into it.
+  if (outcome != Outcome::kOk && db_) {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+  return outcome;
+}
+
+SqliteStore::Outcome SqliteStore::tryConnect(const fs::path& file, Sync sync, std::string* why) {
   why->clear();
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
@@ -341,7 +361,7 @@ void SqliteStore::noteSaved() {
 void SqliteStore::noteFailed() {
   if (failing_) return;  // one line per outage, not one per write
   failing_ = true;
-  warnings_ << "prefs: cannot save settings to disk (" << lastError_
+  warnings_ << "prefs: cannot save settings to disk (" << oneLine(lastError_)
             << "); keeping them in memory and retrying with the next change\n";
 }
 

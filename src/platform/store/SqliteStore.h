@@ -60,6 +60,7 @@ class SqliteStore final : public PreferenceStore {
 
   explicit SqliteStore(std::ostream& warnings);
   Outcome connect(const std::filesystem::path& file, Sync sync, std::string* why);
+  Outcome tryConnect(const std::filesystem::path& file, Sync sync, std::string* why);
 
   void afterChange(std::string_view key);
   bool saveKey(std::string_view key);

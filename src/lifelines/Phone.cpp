@@ -1,0 +1,86 @@
+#include "lifelines/Phone.h"
+
+#include "game/ButtonScript.h"
+#include "game/TimerDown.h"
+#include "game/quizzManager.h"
+#include "lifelines/RightAnswer.h"
+#include "lifelines/testmob.h"
+#include "platform/Engine.h"
+
+namespace zv {
+
+void Phone::mobileo() {
+  auto* quiz = findComponent<quizzManager>("Canvas");
+  if (!quiz || !quiz->canPlay) return;
+  if (auto* timer = findComponent<TimerDown>("Crono")) {
+    timer->zero();
+    timer->barTimeStop();
+  }
+  if (auto* panel = findComponent<testmob>("PanelMos")) panel->selectmob();
+  mobile->show();
+  if (nb < 1) return;
+  quiz->canPlay = false;
+  nb -= 1;
+  if (nb != 0) {
+    // Uses left (a layout giving more than one): the call still ends after the same 9.5 s, so
+    // answers never stay blocked, and the panel is only put away for the next call.
+    startSequence(endOfCall());
+    return;
+  }
+  quiz->mobilee();
+  anim->setTrigger("scalintro");
+  destroy(&object());
+  mobileDiz->show();
+  baf->playOnce(changeQ);
+  baf2->playOnce(jorjmobile);
+}
+
+Sequence Phone::endOfCall() {
+  co_await wait(9.5);
+  if (auto* quiz = findComponent<quizzManager>("Canvas")) quiz->canPlay = true;
+  mobile->hide();
+}
+
+void Phone::reflect(Reflector& r) {
+  r.field("mobile", mobile);
+  r.field("changeQ", changeQ);
+  r.field("jorjmobile", jorjmobile);
+  r.field("mobileDiz", mobileDiz);
+  r.field("baf", baf);
+  r.field("baf2", baf2);
+  r.field("anim", anim);
+  r.field("nb", nb);
+  r.op("mobileo", [this] { mobileo(); });
+}
+
+void testmob::selectmob() {
+  auto* quiz = findComponent<quizzManager>("Canvas");
+  if (!quiz || !quiz->canPlay || nb < 1) return;
+  lst_boutons = findRightAnswer(*this, quiz->reponse);
+  // No shown button carries the right answer: the friend has nothing to name.
+  if (lst_boutons.empty()) {
+    mobil->text = "Votre ami hésite : il n'a pas de réponse à vous donner.";
+    return;
+  }
+  mobil->text = "La réponse numero " + lst_boutons[0]->name();
+  startSequence(pause());
+}
+
+Sequence testmob::pause() {
+  co_await wait(0.3);
+  if (lst_boutons.empty()) co_return;
+  if (SceneObject* o = lst_boutons[0].get())
+    if (auto* b = o->get<ButtonScript>()) b->Selectpublic();
+}
+
+void testmob::clearbutton() { lst_boutons.clear(); }
+
+void testmob::reflect(Reflector& r) {
+  r.field("mobil", mobil);
+  r.field("lst_boutons", lst_boutons);
+  r.field("nb", nb);
+  r.op("selectmob", [this] { selectmob(); });
+  r.op("clearbutton", [this] { clearbutton(); });
+}
+
+}  // namespace zv
