@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "app/Bot.h"
 #include "app/Driver.h"
 #include "screens/layouts/Screens.h"
 
@@ -40,6 +41,19 @@ int main(int argc, char** argv) {
   zv::Driver driver(engine, *app.platform, app.adsControl, o.fps, std::cout);
   driver.stepFrames(1);
 
+  if (o.bot > 0 || o.monkey > 0) {
+    zv::BotOptions b;
+    b.games = o.bot;
+    b.skill = o.skill;
+    b.from = o.from;
+    b.seed = o.seedGiven ? o.seed : 1;
+    b.monkeyFrames = o.monkey;
+    zv::Bot bot(engine, app.adsControl, b, o.fps);
+    const zv::BotReport r = bot.run();
+    std::cout << zv::Bot::toJson(r, b) << std::endl;
+    if (!r.failure.empty()) std::cerr << "zandrovia: invariant failed: " << r.failure << "\n";
+    return r.failure.empty() ? 0 : 1;
+  }
   if (o.script.empty()) {
     std::cerr << "zandrovia: --headless needs --script FILE, --bot N or --monkey FRAMES\n";
     return 2;

@@ -30,7 +30,17 @@ void TimerDown::zero() { TextIndicator->text = "0"; }
 
 bool TimerDown::counting() const { return countdown && engine().scheduler().running(countdown); }
 
+namespace {
+// Counts a countdown as alive from its start until its frame ends, stopped or finished.
+struct LiveCount {
+  explicit LiveCount(int& n) : n_(n) { ++n_; }
+  ~LiveCount() { --n_; }
+  int& n_;
+};
+}  // namespace
+
 Sequence TimerDown::imstart() {
+  LiveCount alive(live_);
   while (sec < timeToAnswer) {
     sec += 1;
     co_await wait(1);

@@ -28,6 +28,8 @@ class TimerDown : public Component {
   void barTimeStop();
   void zero();
   bool counting() const;
+  // Countdowns alive right now, whoever holds them: never more than one.
+  int liveCountdowns() const { return live_; }
 
   void reflect(Reflector& r) override;
 
@@ -37,6 +39,7 @@ class TimerDown : public Component {
   void playOnce(const SoundClip& clip);
 
   SequenceHandle countdown;
+  int live_ = 0;
 };
 
 // A simpler bar timer on any object whose own image is the bar; nothing in the game starts it,
