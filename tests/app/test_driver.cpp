@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/Driver.h"
 #include "platform/parts/Button.h"
@@ -108,7 +109,7 @@ TEST(Driver, AnswersEveryCommandWithOneJsonLine) {
   EXPECT_EQ(w.run("inspect Canvas quizzManager")["score"], -1);
   EXPECT_EQ(w.run("time")["screen"], "Level1");
 
-  const auto shot = std::filesystem::temp_directory_path() / "zv-driver-shot.png";
+  const auto shot = std::filesystem::temp_directory_path() / ("zv-driver-shot-" + std::to_string(getpid()) + ".png");
   Json s = w.run("screenshot " + shot.string());
   EXPECT_EQ(s["width"], 1280);
   EXPECT_TRUE(std::filesystem::file_size(shot) > 100);
@@ -132,9 +133,14 @@ TEST(Driver, BadInputAnswersAnErrorWithItsLineAndGoesOn) {
   EXPECT_EQ(w.out.str(), "");
 }
 
+// One folder per test process: ctest runs the tests side by side.
+std::filesystem::path exeDir() {
+  return std::filesystem::temp_directory_path() / ("zv-driver-exe-" + std::to_string(getpid()));
+}
+
 std::string runGame(const std::string& args, const std::string& script, int& status) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "zv-driver-exe";
+  const fs::path dir = exeDir();
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
   const std::string cmd = std::string(ZV_BINARY_DIR) + "/zandrovia --headless --data-dir " + (dir / "data").string() +
@@ -145,7 +151,7 @@ std::string runGame(const std::string& args, const std::string& script, int& sta
 }
 
 TEST(Driver, TheProgramReadsAScriptAndReportsFailuresInItsExitStatus) {
-  const std::string dir = (std::filesystem::temp_directory_path() / "zv-driver-exe").string();
+  const std::string dir = exeDir().string();
   int status = -1;
   std::string out = runGame("--seed 5 --screen Level1 --script " + dir + "/script.txt",
                             "prefs set idMarhla int 2\nload Level1\nrun 9\ntime\n", status);
@@ -160,7 +166,7 @@ TEST(Driver, TheProgramReadsAScriptAndReportsFailuresInItsExitStatus) {
 }
 
 TEST(Driver, TheSameSeedAndInputReplayTheSameGame) {
-  const std::string dir = (std::filesystem::temp_directory_path() / "zv-driver-exe").string();
+  const std::string dir = exeDir().string();
   const std::string script = "prefs set idMarhla int 5\nload Level1\nrun 9\ninspect Canvas quizzManager\n";
   int s1 = 0, s2 = 0;
   std::string a = runGame("--seed 99 --screen Level1 --script " + dir + "/script.txt", script, s1);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <unistd.h>
 
 #include "data/EmbeddedQuestions.h"
 #include "data/QuestionValidator.h"
@@ -85,7 +86,7 @@ TEST(QuestionValidator, TheBuiltInBankIsCleanAndComplete) {
 
 TEST(QuestionValidator, TheCheckProgramReportsFaultsAndExitsNonZero) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "zv-questions-check";
+  const fs::path dir = fs::temp_directory_path() / ("zv-questions-check-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "stage01-1.txt") << "Quelle est la capitale du Pérou ?|Lima|Bogota|Santiago|Lima\n";

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -18,7 +19,8 @@ struct TestWorld {
         engine(Services{&store, adsPackage ? adsPackage : &noAds, &platform, &platform}, seed) {}
 
   static std::string tempDir(const std::string& what) {
-    auto dir = std::filesystem::temp_directory_path() / ("zv-test-" + what);
+    // One folder per test process: ctest runs the tests side by side.
+    auto dir = std::filesystem::temp_directory_path() / ("zv-test-" + what + "-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     return dir.string();
   }
