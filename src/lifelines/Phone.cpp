@@ -1,8 +1,8 @@
 #include "lifelines/Phone.h"
 
 #include "game/ButtonScript.h"
-#include "game/TimerDown.h"
 #include "game/quizzManager.h"
+#include "lifelines/PanelHelp.h"
 #include "lifelines/RightAnswer.h"
 #include "lifelines/testmob.h"
 #include "platform/Engine.h"
@@ -10,29 +10,12 @@
 namespace zv {
 
 void Phone::mobileo() {
-  auto* quiz = findComponent<quizzManager>("Canvas");
-  if (!quiz || !quiz->canPlay) return;
-  if (auto* timer = findComponent<TimerDown>("Crono")) {
-    timer->zero();
-    timer->barTimeStop();
-  }
-  if (auto* panel = findComponent<testmob>("PanelMos")) panel->selectmob();
-  mobile->show();
-  if (nb < 1) return;
-  quiz->canPlay = false;
-  nb -= 1;
-  if (nb != 0) {
-    // Uses left (a layout giving more than one): the call still ends after the same 9.5 s, so
-    // answers never stay blocked, and the panel is only put away for the next call.
-    startSequence(endOfCall());
-    return;
-  }
-  quiz->mobilee();
-  anim->setTrigger("scalintro");
-  destroy(&object());
-  mobileDiz->show();
-  baf->playOnce(changeQ);
-  baf2->playOnce(jorjmobile);
+  usePanelHelp(*this, {mobile, nb, mobileDiz, baf, baf2, changeQ, jorjmobile, anim,
+                       [this] {
+                         if (auto* panel = findComponent<testmob>("PanelMos")) panel->selectmob();
+                       },
+                       [](quizzManager& quiz) { quiz.mobilee(); },
+                       [this] { startSequence(endOfCall()); }});
 }
 
 Sequence Phone::endOfCall() {

@@ -1,6 +1,6 @@
 #include "lifelines/taswit.h"
 
-#include "game/TimerDown.h"
+#include "lifelines/PanelHelp.h"
 #include "game/quizzManager.h"
 #include "lifelines/testvotte.h"
 #include "platform/Engine.h"
@@ -8,28 +8,12 @@
 namespace zv {
 
 void taswit::taswitt() {
-  auto* quiz = findComponent<quizzManager>("Canvas");
-  if (!quiz || !quiz->canPlay) return;
-  if (auto* timer = findComponent<TimerDown>("Crono")) {
-    timer->zero();
-    timer->barTimeStop();
-  }
-  if (auto* panel = findComponent<testvotte>("PanelMos")) panel->selectedVotte();
-  taswiteljomhoor->show();
-  if (nb < 1) return;
-  quiz->canPlay = false;
-  nb -= 1;
-  if (nb != 0) {
-    // Uses left: the poll still ends after the same 11 s, so answers never stay blocked.
-    startSequence(endOfPoll());
-    return;
-  }
-  quiz->taswittt();
-  anim->setTrigger("scalintro");
-  destroy(&object());
-  taswiiitQDiz->show();
-  baf->playOnce(changeQ);
-  baf2->playOnce(jorjtaswiiit);
+  usePanelHelp(*this, {taswiteljomhoor, nb, taswiiitQDiz, baf, baf2, changeQ, jorjtaswiiit, anim,
+                       [this] {
+                         if (auto* panel = findComponent<testvotte>("PanelMos")) panel->selectedVotte();
+                       },
+                       [](quizzManager& quiz) { quiz.taswittt(); },
+                       [this] { startSequence(endOfPoll()); }});
 }
 
 Sequence taswit::endOfPoll() {
