@@ -7,6 +7,12 @@ namespace zv {
 
 Ref<rewardads> rewardads::instance;
 
+rewardads* rewardads::live() {
+  rewardads* r = instance.get();
+  if (!r || r->isDying() || r->object().isDestroyed()) return nullptr;
+  return r;
+}
+
 void rewardads::created() {
   if (rewardads* current = live(); current && current != this) {
     destroy(&object());
@@ -18,7 +24,10 @@ void rewardads::created() {
   root->keepAcrossLoads();
 }
 
-void rewardads::attention() { offers_.push_back(startSequence(rewerdd())); }
+void rewardads::attention() {
+  std::erase_if(offers_, [this](SequenceHandle h) { return !engine().scheduler().running(h); });
+  offers_.push_back(startSequence(rewerdd()));
+}
 
 void rewardads::gameOverr() { attention(); }
 

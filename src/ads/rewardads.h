@@ -20,8 +20,8 @@ class rewardads : public Component {
   Ref<SceneObject> intahtalmossabaka;
   static Ref<rewardads> instance;
 
-  // The instance, when its object still lives.
-  static rewardads* live() { return instance.get(); }
+  // The instance, when its object still lives: one whose object was destroyed counts as absent.
+  static rewardads* live();
 
   void created() override;
   void attention();
@@ -36,7 +36,7 @@ class rewardads : public Component {
   Sequence rewerdd();
   void CompleteMethodShowReward(bool completed);
 
-  std::vector<SequenceHandle> offers_;
+  std::vector<SequenceHandle> offers_;  // offers still waiting out their 3 s
 };
 
 }  // namespace zv

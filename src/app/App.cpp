@@ -30,10 +30,16 @@ void applySettings(const Options& o, AppSettings& s) {
   if (!o.privacyUrl.empty()) s.privacyUrl = o.privacyUrl;
 }
 
+void App::step(double dt) {
+  if (ads) ads->tick(dt);
+  engine->step(dt);
+}
+
 App makeHeadlessApp(const Options& o, std::ostream& warnings) {
   App app;
   app.store = SqliteStore::open(resolvedDataDir(o), warnings);
-  app.ads = std::make_unique<NoAds>();
+  app.ads = makeAds(o.ads);
+  app.adsControl = app.ads.get();
   app.platform = std::make_unique<HeadlessPlatform>(resolvedDataDir(o), resolvedCacheDir(o));
   Services s;
   s.prefs = app.store.get();
@@ -42,6 +48,7 @@ App makeHeadlessApp(const Options& o, std::ostream& warnings) {
   s.platform = app.platform.get();
   const std::uint64_t seed = o.seedGiven ? o.seed : std::random_device{}();
   app.engine = std::make_unique<Engine>(s, seed);
+  app.ads->attach(*app.engine);
   applySettings(o, app.engine->settings);
   registerScreens(*app.engine);
   return app;

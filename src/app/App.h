@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "platform/Engine.h"
+#include "platform/ads/SimulatedAds.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/services/AdsControl.h"
 
@@ -12,10 +13,14 @@ namespace zv {
 // Everything one run of the game needs, put together from the command line.
 struct App {
   std::unique_ptr<PreferenceStore> store;
-  std::unique_ptr<AdsPackage> ads;
-  AdsControl* adsControl = nullptr;
+  std::unique_ptr<SimulatedAds> ads;
+  AdsControl* adsControl = nullptr;  // the same package, for the driver's ads commands
   std::unique_ptr<HeadlessPlatform> platform;
   std::unique_ptr<Engine> engine;
+
+  // One frame of the app loop: the ads package's clock runs on even while an overlay keeps
+  // the engine frozen.
+  void step(double dt);
 };
 
 // Builds the headless services and the engine with every screen registered. Warnings about the

@@ -75,13 +75,14 @@ void Bot::step() {
     // An ad covers the game: the player watches it to the end or closes it early.
     if (++adFrames_ > 30 + pick(60)) {
       if (chance(0.7)) {
-        if (ads_->finish() && engine_.currentScreen() == "Level1") ++report_.secondChances;
+        ads_->finish();
       } else {
         ads_->close();
       }
       adFrames_ = 0;
     }
   }
+  if (ads_) ads_->tick(dt_);
   engine_.step(dt_);
   ++report_.frames;
   check();
@@ -138,6 +139,9 @@ void Bot::check() {
     if (last != shown) fail("last balance " + std::to_string(last) + " differs from the shown " + std::to_string(shown));
   }
   rewardads* offer = rewardads::live();
+  const bool offerUp = offer && offer->asckreward->isShown();
+  if (offerWasUp_ && !offerUp && !q->Gameover->isShown()) ++report_.secondChances;
+  offerWasUp_ = offerUp;
   const bool waitingForPlayer = q->Gameover->isShown() || (offer && offer->asckreward->isShown()) || paused_ ||
                                 quitOpen_ || engine_.timeScale() == 0 || q->isWin;
   if (!q->canPlay && !waitingForPlayer) {

@@ -77,6 +77,7 @@ class Bot {
   int lastScore_ = -2;
   bool wasWin_ = false;
   bool timedOut_ = false;
+  bool offerWasUp_ = false;
   double blockedFor_ = 0;
   std::map<int, int> best_;
 };

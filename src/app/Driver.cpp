@@ -55,7 +55,12 @@ void Driver::error(const std::string& message) {
 
 void Driver::stepFrames(long long n) {
   const double dt = 1.0 / fps_;
-  for (long long i = 0; i < n && !engine_.quitRequested(); ++i) engine_.step(dt);
+  // The simulated ads package runs on the app's clock: its overlay goes on while the engine
+  // stands frozen behind it.
+  for (long long i = 0; i < n && !engine_.quitRequested(); ++i) {
+    if (ads_) ads_->tick(dt);
+    engine_.step(dt);
+  }
 }
 
 int Driver::run(std::istream& in) {

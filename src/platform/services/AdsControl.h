@@ -13,6 +13,8 @@ class AdsControl {
   virtual bool finish() = 0;
   virtual bool close() = 0;
   virtual bool overlayUp() const = 0;
+  // The package's own clock, run by the app loop every frame, also while the engine is frozen.
+  virtual void tick(double unscaledSeconds) = 0;
 };
 
 }  // namespace zv

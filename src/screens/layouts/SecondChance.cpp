@@ -6,8 +6,25 @@ namespace zv {
 
 using namespace layout;
 
+namespace {
+
+// The offer panel as the layout first builds it: put away, the fresh pair of texts up.
+void putAwayOffer(rewardads& kept) {
+  kept.asckreward->hide();
+  kept.yajibo->hide();
+  kept.lamtochaid->hide();
+  kept.chahed->show();
+  kept.intahtalmossabaka->show();
+  kept.timer->show();
+}
+
+}  // namespace
+
 void buildSecondChance(Engine& engine, Level1Parts& parts) {
   (void)parts;
+  // A new game must not open on what the last one left of the kept panel (a decline leaves the
+  // offer up); the copy built below then gives way to the kept instance.
+  if (rewardads* kept = rewardads::live()) putAwayOffer(*kept);
   // Kept across loads with the offer panel under it; it belongs to the quiz screen only.
   auto& root = engine.createRoot("SecondChance", {0, 0, 1280, 720});
   root.showOnlyOn("Level1");
@@ -19,7 +36,7 @@ void buildSecondChance(Engine& engine, Level1Parts& parts) {
   picture(offer, look::kPanelGold, {0.07f, 0.1f, 0.3f, 0.97f});
   offer.hide();
   auto& chahed = offer.addChild("Chahed", {0, 20, 800, 60});
-  label(chahed, "Regardez une vidéo pour rejouer", 34, look::kGold).bold = true;
+  label(chahed, "Regardez une vidéo pour continuer", 34, look::kGold).bold = true;
   auto& over = offer.addChild("Intahtalmossabaka", {0, 80, 800, 50});
   label(over, "Sinon, la partie s'arrête ici.", 26, look::kSilver);
   auto& yajibo = offer.addChild("Yajibo", {0, 20, 800, 60});
