@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ads/rewardads.h"
+#include "screens/marahilmossabak.h"
 #include "data/PrefKeys.h"
 #include "game/TimerDown.h"
 #include "game/quizzManager.h"
@@ -56,6 +57,8 @@ SceneObject* Bot::bound(std::string_view prefix) const { return boundUnder(nullp
 
 void Bot::press(SceneObject* o) {
   if (!o) return;
+  // The reset is the one way the best balances may go down.
+  if (o->get<Button>()->binding == "menu.resetPoint") best_.clear();
   Ref<Button> b(o->get<Button>());
   engine_.queueInput([b] {
     if (Button* btn = b.get()) btn->press();
@@ -152,20 +155,23 @@ void Bot::check() {
   }
 }
 
-void Bot::actMenu() {
-  for (SceneObject* o : shownButtons()) (void)o;
-  if (SceneObject* store = bound("BestScor.StoreName")) {
-    // The name entry: type a name and confirm.
-    for (const auto& r : engine_.roots()) {
-      std::vector<SceneObject*> stack{r.get()};
-      while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->isShown()) continue;
-        if (auto* f = o->get<InputField>()) f->setText(chance(0.1) ? "" : kNames[pick(10)]);
-        for (const auto& c : o->children()) stack.push_back(c.get());
-      }
+void Bot::typeName(const std::string& name) {
+  for (const auto& r : engine_.roots()) {
+    std::vector<SceneObject*> stack{r.get()};
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      if (!o->isShown()) continue;
+      if (auto* f = o->get<InputField>()) f->setText(name);
+      for (const auto& c : o->children()) stack.push_back(c.get());
     }
+  }
+}
+
+void Bot::actMenu() {
+  if (SceneObject* store = bound("BestScor.StoreName")) {
+    // The name entry: type a name (now and then none) and confirm.
+    typeName(chance(0.1) ? "" : kNames[pick(10)]);
     press(store);
     return;
   }
@@ -173,7 +179,6 @@ void Bot::actMenu() {
     if (SceneObject* yes = bound("menu.resetPoint")) {
       press(yes);
       ++report_.resets;
-      best_.clear();
       resetAsked_ = false;
       return;
     }
@@ -187,12 +192,15 @@ void Bot::actMenu() {
   }
   SceneObject* toStage = bound("menu.stage");
   if (!toStage) toStage = bound("comande.Loadsenne Stage");
-  press(toStage);
+  // The menu's play button opens the panel that leads on.
+  press(toStage ? toStage : bound("BestScor.stargame"));
 }
 
 void Bot::actStage() {
   // The all-stages victory, when it shows, is closed first.
-  if (SceneObject* close = bound("marahilmossabak.closeVictory")) return press(close);
+  for (const auto& r : engine_.roots())
+    if (auto* stage = r->get<marahilmossabak>(); stage && stage->bigvictoire->isShown())
+      return press(boundUnder(stage->bigvictoire.get(), ""));
   SceneObject* play = bound("marahilmossabak.LoadLevel");
   if (play && chance(0.8)) return press(play);
   std::vector<SceneObject*> stages, arrows;
@@ -293,12 +301,13 @@ void Bot::actLevel1() {
 }
 
 void Bot::monkey() {
-  std::vector<SceneObject*> buttons = shownButtons();
+  std::vector<SceneObject*> buttons;
+  // Everything but leaving the game: a monkey that quits has nothing left to press.
+  for (SceneObject* o : shownButtons())
+    if (o->get<Button>()->binding != "menu.doExitGame") buttons.push_back(o);
   if (!buttons.empty()) press(buttons[pick(static_cast<int>(buttons.size()))]);
   // The name entry gets a random text now and then, the empty one included.
-  if (chance(0.1))
-    for (SceneObject* o : buttons)
-      if (auto* f = o->get<InputField>()) f->setText(chance(0.3) ? "" : kNames[pick(10)]);
+  if (chance(0.3)) typeName(chance(0.3) ? "" : kNames[pick(10)]);
 }
 
 void Bot::act() {

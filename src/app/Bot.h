@@ -44,6 +44,7 @@ class Bot {
   void actStage();
   void actLevel1();
   void monkey();
+  void typeName(const std::string& name);
   void step();
   void check();
   void fail(const std::string& why);

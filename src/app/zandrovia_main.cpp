@@ -7,6 +7,7 @@
 #include "screens/layouts/Screens.h"
 
 #ifdef ZV_HAVE_SDL
+#include "platform/sdl/OffscreenCapture.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #endif
 
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
 
   zv::App app = zv::makeHeadlessApp(o, std::cerr);
   zv::Engine& engine = *app.engine;
+#ifdef ZV_HAVE_SDL
+  // Headless screenshots draw the frame off-screen with the window's own drawing code.
+  zv::attachOffscreenRenderer(*app.platform, engine);
+#endif
   std::string first = o.screen.empty() ? zv::firstScreen(engine) : o.screen;
   if (!engine.hasScreen(first)) {
     std::cerr << "zandrovia: no screen named " << first << "\n";

@@ -1,0 +1,31 @@
+#pragma once
+#include <SDL.h>
+
+#include "platform/services/Platform.h"
+
+namespace zv::sdl {
+
+// The device services of the window: its pixel size, a capture of the frame just drawn, the
+// browser, quitting; the folders are those the command line resolved.
+class SdlPlatform : public Platform {
+ public:
+  SdlPlatform(SDL_Renderer* renderer, Platform& folders) : renderer_(renderer), folders_(folders) {}
+
+  void openUrl(std::string_view url) override;
+  void quit() override { quit_ = true; }
+  ScreenSize screenSize() override;
+  // Read before the frame is presented, at the window's pixel size, as 24-bit RGB.
+  RgbImage captureScreen() override;
+  std::string cacheDir() override { return folders_.cacheDir(); }
+  std::string dataDir() override { return folders_.dataDir(); }
+
+  bool quitRequested() const { return quit_; }
+  void setRenderer(SDL_Renderer* r) { renderer_ = r; }
+
+ private:
+  SDL_Renderer* renderer_;
+  Platform& folders_;
+  bool quit_ = false;
+};
+
+}  // namespace zv::sdl
