@@ -2,10 +2,14 @@
 
 #include "platform/Engine.h"
 #include "screens/layouts/Level1.h"
+#include "screens/layouts/MenuScreens.h"
 
 namespace zv {
 
 void registerScreens(Engine& engine) {
+  engine.registerScreen("intro", buildIntro);
+  engine.registerScreen("Menu", buildMenu);
+  engine.registerScreen("Stage", buildStage);
   engine.registerScreen("Level1", buildLevel1);
 }
 
