@@ -48,9 +48,15 @@ void Driver::answer(const std::string& json) {
   out_.flush();
 }
 
+void Driver::answer(const Json& j) {
+  // Texts from outside (a typed name, a stored value, a path) may not be valid UTF-8: they are
+  // answered with replacement characters instead of stopping the game.
+  answer(j.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
 void Driver::error(const std::string& message) {
   ++errors_;
-  answer(Json{{"error", message}, {"line", line_}}.dump());
+  answer(Json{{"error", message}, {"line", line_}});
 }
 
 void Driver::stepFrames(long long n) {
@@ -87,7 +93,7 @@ bool Driver::command(const std::string& raw) {
   auto ok = [&](Json extra = Json::object()) {
     Json j{{"ok", true}, {"frame", engine_.frameCount()}};
     for (auto& [k, v] : extra.items()) j[k] = v;
-    answer(j.dump());
+    answer(j);
   };
 
   if (cmd == "quit") {
@@ -150,12 +156,12 @@ bool Driver::command(const std::string& raw) {
     if (path.empty()) {
       Json roots = Json::array();
       for (const auto& r : engine_.roots()) roots.push_back(dumpObject(*r));
-      answer(Json{{"screen", engine_.currentScreen()}, {"roots", roots}}.dump());
+      answer(Json{{"screen", engine_.currentScreen()}, {"roots", roots}});
       return true;
     }
     SceneObject* o = engine_.findPath(path);
     if (!o) return error("no object " + path), true;
-    answer(dumpObject(*o).dump());
+    answer(dumpObject(*o));
     return true;
   }
   if (cmd == "inspect") {
@@ -165,7 +171,7 @@ bool Driver::command(const std::string& raw) {
     if (!o) return error("no object " + path), true;
     Component* c = o->componentByType(type);
     if (!c) return error(path + " carries no " + type), true;
-    answer(inspectComponent(*c).dump());
+    answer(inspectComponent(*c));
     return true;
   }
   if (cmd == "prefs") {
@@ -182,7 +188,7 @@ bool Driver::command(const std::string& raw) {
                   {"present", kind != PreferenceStore::Kind::Absent},
                   {"int", p.readInt(key)},
                   {"string", p.readString(key)}}
-                 .dump());
+                 );
     } else if (sub == "set") {
       std::string key(word(rest));
       std::string_view type = word(rest);
@@ -207,7 +213,7 @@ bool Driver::command(const std::string& raw) {
   if (cmd == "events") {
     Json list = Json::array();
     for (const auto& e : engine_.events().take()) list.push_back(toJson(e));
-    answer(Json{{"events", list}}.dump());
+    answer(Json{{"events", list}});
     return true;
   }
   if (cmd == "time") {
@@ -216,7 +222,7 @@ bool Driver::command(const std::string& raw) {
                 {"unscaled", engine_.unscaledTime()},
                 {"timeScale", engine_.timeScale()},
                 {"screen", engine_.currentScreen()}}
-               .dump());
+               );
     return true;
   }
   if (cmd == "ads") {

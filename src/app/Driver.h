@@ -1,5 +1,6 @@
 #pragma once
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/Engine.h"
@@ -26,6 +27,7 @@ class Driver {
  private:
   void error(const std::string& message);
   void answer(const std::string& json);
+  void answer(const nlohmann::ordered_json& j);
 
   Engine& engine_;
   HeadlessPlatform& platform_;

@@ -126,6 +126,10 @@ TEST(Driver, BadInputAnswersAnErrorWithItsLineAndGoesOn) {
     EXPECT_TRUE(j.contains("line")) << bad;
   }
   EXPECT_TRUE(w.driver.anyError());
+  // Bytes that are not UTF-8 come back replaced; the game goes on.
+  w.run("prefs set bad string caf\xe9");
+  EXPECT_EQ(w.run("prefs get bad")["string"], "caf\uFFFD");
+  EXPECT_TRUE(w.run("press Root/\xff").contains("error"));
   // Comments and blank lines answer nothing.
   w.out.str("");
   w.driver.command("# just a note");
