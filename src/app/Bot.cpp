@@ -87,6 +87,7 @@ void Bot::step() {
   }
   if (ads_) ads_->tick(dt_);
   engine_.step(dt_);
+  engine_.events().clear();  // nobody reads them here; a long run must not pile them up
   ++report_.frames;
   check();
 }
