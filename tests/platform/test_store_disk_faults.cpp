@@ -223,6 +223,8 @@ TEST(DiskFaults, ReadOnlyFolderPlaysFromMemoryAndKeepsTheSavedFile) {
     EXPECT_EQ(w.quiz().score, 2) << "the game goes on";
     EXPECT_EQ(store->readInt(last), 300) << "reads give what was written";
     EXPECT_EQ(store->readInt(keys::kIdMarhla), 2);
+    EXPECT_EQ(store->readInt(best), 32000) << "the saved progress is still shown";
+    EXPECT_EQ(store->readString(keys::kTheName), "Zoé");
     EXPECT_EQ(countLines(warnings.str()), 1) << warnings.str();
   }
   EXPECT_EQ(countLines(warnings.str()), 1) << "closing adds no warning: " << warnings.str();

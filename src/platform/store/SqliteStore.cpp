@@ -169,14 +169,40 @@ std::unique_ptr<PreferenceStore> SqliteStore::open(const std::string& dir, std::
       outcome = store->connect(file, sync, &why);
     }
     if (outcome != Outcome::kOk) {
-      warnings << "prefs: cannot open " << file << " (" << oneLine(why)
-               << "); settings will only last this session\n";
-      return std::make_unique<MemoryStore>();
+      // A file that can be read but not written (a read-only folder) still shows the player
+      // their progress; only the changes of this session are lost.
+      store.reset();
+      auto memory = std::make_unique<MemoryStore>();
+      const bool loaded = fs::exists(file) && loadReadOnly(file, *memory);
+      warnings << "prefs: cannot open " << file << " for writing (" << oneLine(why) << "); "
+               << (loaded ? "saved settings are read, but " : "") << "changes will only last this session\n";
+      return memory;
     }
     return store;
   } catch (...) {
     return std::make_unique<MemoryStore>();  // out of memory during open
   }
+}
+
+bool SqliteStore::loadReadOnly(const fs::path& file, MemoryStore& into) {
+  // immutable: nothing is written, not even the shared-memory file of the journal.
+  const std::string uri = "file:" + file.string() + "?immutable=1";
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+  sqlite3_stmt* row = nullptr;
+  ok = ok && sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, svalue FROM prefs", -1, &row, nullptr) == SQLITE_OK;
+  int rc = SQLITE_DONE;
+  while (ok && (rc = sqlite3_step(row)) == SQLITE_ROW) {
+    const std::string_view key = columnText(row, 0);
+    const int kind = sqlite3_column_int(row, 1);
+    if (kind == kDiskInt) into.setInt(key, sqlite3_column_int(row, 2));
+    if (kind == kDiskString) into.setString(key, columnText(row, 3));
+  }
+  ok = ok && rc == SQLITE_DONE;
+  sqlite3_finalize(row);
+  sqlite3_close_v2(db);
+  if (!ok) into.clear();
+  return ok;
 }
 
 SqliteStore::Outcome SqliteStore::connect(const fs::path& file, Sync sync, std::string* why) {

@@ -60,6 +60,8 @@ class SqliteStore final : public PreferenceStore {
 
   explicit SqliteStore(std::ostream& warnings);
   Outcome connect(const std::filesystem::path& file, Sync sync, std::string* why);
+  // Reads every value of a file that cannot be opened for writing; false when it cannot be read.
+  static bool loadReadOnly(const std::filesystem::path& file, MemoryStore& into);
   Outcome tryConnect(const std::filesystem::path& file, Sync sync, std::string* why);
 
   void afterChange(std::string_view key);
