@@ -184,8 +184,9 @@ void Bot::actMenu() {
       return;
     }
   }
-  if (chance(0.03)) {
+  if (wantReset_ || chance(0.03)) {
     if (SceneObject* reset = bound("BestScor.Resetatention")) {
+      wantReset_ = false;
       press(reset);
       resetAsked_ = true;
       return;
@@ -203,7 +204,17 @@ void Bot::actStage() {
     if (auto* stage = r->get<marahilmossabak>(); stage && stage->bigvictoire->isShown())
       return press(boundUnder(stage->bigvictoire.get(), ""));
   SceneObject* play = bound("marahilmossabak.LoadLevel");
-  if (play && chance(0.8)) return press(play);
+  if (play && chance(0.8)) {
+    stageTries_ = 0;
+    return press(play);
+  }
+  // Many selections and nothing playable: every stage in reach is won. Back to the menu to
+  // wipe the progress and start over.
+  if (++stageTries_ > 60) {
+    stageTries_ = 0;
+    wantReset_ = true;
+    return press(bound("menu.menus"));
+  }
   std::vector<SceneObject*> stages, arrows;
   for (SceneObject* o : shownButtons()) {
     const std::string& b = o->get<Button>()->binding;
@@ -211,9 +222,7 @@ void Bot::actStage() {
     if (startsWith(b, "changetablemarahil.")) arrows.push_back(o);
   }
   if (!arrows.empty() && chance(0.2)) return press(arrows[pick(static_cast<int>(arrows.size()))]);
-  if (!stages.empty()) return press(stages[pick(static_cast<int>(stages.size()))]);
-  // Nothing to play: every stage is won. Back to the menu, where the progress can be reset.
-  if (chance(0.5)) press(bound("menu.menus"));
+  if (!stages.empty()) press(stages[pick(static_cast<int>(stages.size()))]);
 }
 
 void Bot::actLevel1() {

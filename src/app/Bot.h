@@ -72,6 +72,8 @@ class Bot {
   bool resetAsked_ = false;
   int adFrames_ = 0;
   int offerTries_ = 0;
+  int stageTries_ = 0;
+  bool wantReset_ = false;
 
   // What the invariants remember.
   const quizzManager* game_ = nullptr;
