@@ -55,7 +55,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   // A kept root that belongs to one screen: it counts as hidden on every other screen.
   void showOnlyOn(std::string screen) { onlyOn_ = std::move(screen); }
   bool belongsToCurrentScreen() const;
-  // Roots of a higher layer draw above those of a lower one.
+  // Roots of a higher layer draw above those of a lower one; so does an object whose layer is
+  // above its root's, drawn in its layer's turn.
   int layer = 0;
 
   // Absolute rectangle in the logical canvas.

@@ -55,7 +55,9 @@ TEST(QuizPacing, SixQuestionsComeFromTheFirstPoolAndTheRestFromTheSecond) {
     w.untilCanPlay();
     const bool first = q <= 6;
     EXPECT_EQ(w.question().substr(0, 4), first ? "S1P1" : "S1P2") << "question " << q;
-    if (q == 7) EXPECT_TRUE(w.engine.find("Canvas")->get<bdd>()->lst_question1.empty());
+    if (q == 7) {
+      EXPECT_TRUE(w.engine.find("Canvas")->get<bdd>()->lst_question1.empty());
+    }
     w.pressRight();
   }
 }

@@ -92,8 +92,11 @@ TEST(Helps, FiftyFiftyWithFewerWrongAnswersHidesOnlyWrongOnes) {
   firstQuestionUp(w);
   w.press("Canvas/Hud/Fifty");
   w.run(2.1);
-  for (int i = 1; i <= 4; ++i)
-    if (w.answerText(i) == "Oui") EXPECT_TRUE(w.answer(i).isShown());
+  for (int i = 1; i <= 4; ++i) {
+    if (w.answerText(i) == "Oui") {
+      EXPECT_TRUE(w.answer(i).isShown());
+    }
+  }
   EXPECT_EQ(shownAnswers(w), 3);
 }
 

@@ -33,7 +33,8 @@ TEST(Offscreen, QuizScreenDrawsAtTheAskedSize) {
     EXPECT_EQ(img.height, ht);
     EXPECT_GT(distinctColours(img), 200u);
     if (const char* dir = std::getenv("ZV_SHOT_DIR"))
-      writeFile(std::string(dir) + "/level1-" + std::to_string(wd) + "x" + std::to_string(ht) + ".png", encodePng(img));
+      writeFile(std::string(dir) + "/level1-" + std::to_string(wd) + "x" + std::to_string(ht) + ".png",
+                encodePng(img));
   }
 }
 

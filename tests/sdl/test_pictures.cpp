@@ -10,8 +10,8 @@ namespace zv::sdl {
 namespace {
 
 struct Coverage {
-  double alpha = 0;   // summed alpha, in pixels
-  int partial = 0;    // edge pixels neither empty nor full: anti-aliasing
+  double alpha = 0;  // summed alpha, in pixels
+  int partial = 0;   // edge pixels neither empty nor full: anti-aliasing
   double red = 0, blue = 0;
 };
 
@@ -32,20 +32,53 @@ Coverage paint(std::string_view name, float w, float h, Color tint = {1, 1, 1, 1
 }
 
 TEST(Pictures, EveryPictureOfTheLookIsDrawnAndSmooth) {
-  const Picture all[] = {look::kBackground, look::kPanel, look::kPanelGold, look::kLozenge, look::kAnswer,
-                         look::kAnswerRight, look::kAnswerWrong, look::kAnswerSuggested, look::kBadge,
-                         look::kBadgeUsed, look::kLadderRow, look::kLadderCurrent, look::kLadderMilestone,
-                         look::kRing, look::kBar, look::kBarFill, look::kBarRight, look::kStar, look::kStarEmpty,
-                         look::kLock, look::kOpen, look::kButton, look::kButtonRed, look::kButtonGreen,
-                         look::kStageButton, look::kArrowLeft, look::kArrowRight, look::kGlow, look::kBanner,
-                         look::kShade, look::kPhone, look::kFifty, look::kPoll, look::kSwap, look::kPause,
-                         look::kClose, look::kShare, look::kTrophy, look::kLogo};
+  const Picture all[] = {look::kBackground,
+                         look::kPanel,
+                         look::kPanelGold,
+                         look::kLozenge,
+                         look::kAnswer,
+                         look::kAnswerRight,
+                         look::kAnswerWrong,
+                         look::kAnswerSuggested,
+                         look::kBadge,
+                         look::kBadgeUsed,
+                         look::kLadderRow,
+                         look::kLadderCurrent,
+                         look::kLadderMilestone,
+                         look::kRing,
+                         look::kBar,
+                         look::kBarFill,
+                         look::kBarRight,
+                         look::kStar,
+                         look::kStarEmpty,
+                         look::kLock,
+                         look::kOpen,
+                         look::kButton,
+                         look::kButtonRed,
+                         look::kButtonGreen,
+                         look::kStageButton,
+                         look::kArrowLeft,
+                         look::kArrowRight,
+                         look::kGlow,
+                         look::kBanner,
+                         look::kShade,
+                         look::kPhone,
+                         look::kFifty,
+                         look::kPoll,
+                         look::kSwap,
+                         look::kPause,
+                         look::kClose,
+                         look::kShare,
+                         look::kTrophy,
+                         look::kLogo};
   for (const auto& p : all) {
     SCOPED_TRACE(p.name);
     EXPECT_TRUE(knownPicture(p.name));
     const Coverage c = paint(p.name, 120, 80);
     EXPECT_GT(c.alpha, 200);  // the plain ladder row is faint by design
-    if (p.name != "background" && p.name != "shade" && p.name != "bar") EXPECT_GT(c.partial, 20);
+    if (p.name != "background" && p.name != "shade" && p.name != "bar") {
+      EXPECT_GT(c.partial, 20);
+    }
   }
 }
 
@@ -66,9 +99,9 @@ TEST(Pictures, FillCutsThePicture) {
     const char* name;
     FillMode mode;
     float fill;
-  } cases[] = {{"ring", FillMode::Radial, 0.25f},  {"ring", FillMode::Radial, 0.5f},
+  } cases[] = {{"ring", FillMode::Radial, 0.25f},      {"ring", FillMode::Radial, 0.5f},
                {"bar.fill", FillMode::Vertical, 0.5f}, {"bar.fill", FillMode::Horizontal, 0.3f},
-               {"panel", FillMode::Horizontal, 0.5f}, {"badge", FillMode::Radial, 0.75f}};
+               {"panel", FillMode::Horizontal, 0.5f},  {"badge", FillMode::Radial, 0.75f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.fill));
     const double full = paint(c.name, 90, 90, {1, 1, 1, 1}, 1, c.mode).alpha;
@@ -76,6 +109,30 @@ TEST(Pictures, FillCutsThePicture) {
     EXPECT_NEAR(part / full, c.fill, 0.12);
   }
   EXPECT_EQ(paint("ring", 90, 90, {1, 1, 1, 1}, 0, FillMode::Radial).alpha, 0);
+}
+
+TEST(Pictures, BigPicturesPaintedInBandsAndTilesCoverTheirExactArea) {
+  // Big enough to be painted by several threads, with most tiles outside the shapes.
+  struct Case {
+    int px;
+    float radius, ring;  // ring 0: a disc
+  } cases[] = {{400, 150, 0}, {400, 120, 10}, {64, 20, 0}, {64, 20, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.px) + " " + std::to_string(c.radius) + " " + std::to_string(c.ring));
+    const float s = static_cast<float>(c.px);
+    Raster r(s, s, c.px, c.px, 0);
+    const Raster::Sdf disc = [&](Vec2 p) { return sdCircle(p, {s / 2, s / 2}, c.radius); };
+    if (c.ring > 0)
+      r.stroke(disc, c.ring, Color{1, 1, 1, 1});
+    else
+      r.fill(disc, Color{1, 1, 1, 1});
+    double area = 0;
+    const auto px = r.rgba();
+    for (size_t i = 3; i < px.size(); i += 4) area += px[i] / 255.0;
+    const double expected =
+        c.ring > 0 ? 2 * 3.14159265 * c.radius * c.ring : 3.14159265 * c.radius * c.radius;
+    EXPECT_NEAR(area / expected, 1, 0.01);
+  }
 }
 
 TEST(Sounds, EveryClipIsMadeAndAudible) {

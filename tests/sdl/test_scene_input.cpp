@@ -1,7 +1,6 @@
 #ifdef ZV_HAVE_SDL
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include "platform/parts/Image.h"
 #include "platform/sdl/InputRouter.h"
@@ -137,7 +136,9 @@ TEST_F(DrawnQuiz, LetterboxedOutputKeepsTheCanvasProportions) {
 TEST_F(DrawnQuiz, TextsShrinkToFitTheirBox) {
   ASSERT_TRUE(scene->texts());
   TextRequest r;
-  r.text = "Une question bien plus longue que la boîte qui doit la contenir, et qui devra donc rétrécir pour tenir.";
+  r.text =
+      "Une question bien plus longue que la boîte qui doit la contenir, et qui devra donc rétrécir pour "
+      "tenir.";
   r.sizePx = 40;
   r.boxW = 300;
   r.boxH = 60;

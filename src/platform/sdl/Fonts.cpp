@@ -31,10 +31,12 @@ std::optional<FontFiles> locateFonts(std::string& error) {
   f.regular = findFile(dirs, {"DejaVuSans.ttf", "NotoSans-Regular.ttf"});
   f.bold = findFile(dirs, {"DejaVuSans-Bold.ttf", "NotoSans-Bold.ttf"});
   f.arabic = findFile(dirs, {"NotoSansArabic-Regular.ttf", "NotoNaskhArabic-Regular.ttf", "DejaVuSans.ttf"});
-  f.arabicBold = findFile(dirs, {"NotoSansArabic-Bold.ttf", "NotoNaskhArabic-Bold.ttf", "DejaVuSans-Bold.ttf"});
+  f.arabicBold =
+      findFile(dirs, {"NotoSansArabic-Bold.ttf", "NotoNaskhArabic-Bold.ttf", "DejaVuSans-Bold.ttf"});
   if (f.regular.empty()) {
-    error = "no font found: install the Debian package fonts-dejavu-core (DejaVuSans.ttf), "
-            "or point ZANDROVIA_FONT_DIR at a folder holding DejaVuSans.ttf";
+    error =
+        "no font found: install the Debian package fonts-dejavu-core (DejaVuSans.ttf), "
+        "or point ZANDROVIA_FONT_DIR at a folder holding DejaVuSans.ttf";
     return std::nullopt;
   }
   if (f.bold.empty()) f.bold = f.regular;

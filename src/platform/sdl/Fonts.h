@@ -8,7 +8,7 @@ namespace zv::sdl {
 struct FontFiles {
   std::string regular;
   std::string bold;
-  std::string arabic;      // right-to-left texts
+  std::string arabic;  // right-to-left texts
   std::string arabicBold;
 };
 

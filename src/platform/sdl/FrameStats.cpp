@@ -30,11 +30,14 @@ double FrameStats::percentileMs(double p) const {
   return v[k] * 1000;
 }
 
-double FrameStats::medianMs() const { return percentileMs(0.5); }
+double FrameStats::medianMs() const {
+  return percentileMs(0.5);
+}
 
 void FrameStats::print(std::ostream& out) const {
-  out << "{\"frames\":" << frames() << ",\"medianFrameCpuMs\":" << medianMs() << ",\"p95FrameCpuMs\":" << percentileMs(0.95)
-      << ",\"peakRssMb\":" << peakResidentMb() << "}" << std::endl;
+  out << "{\"frames\":" << frames() << ",\"medianFrameCpuMs\":" << medianMs()
+      << ",\"p95FrameCpuMs\":" << percentileMs(0.95) << ",\"peakRssMb\":" << peakResidentMb() << "}"
+      << std::endl;
 }
 
 }  // namespace zv::sdl

@@ -23,7 +23,9 @@ SceneObject* pressTarget(SceneObject* o) {
   return nullptr;
 }
 
-bool inside(const SDL_FRect& r, float x, float y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+bool inside(const SDL_FRect& r, float x, float y) {
+  return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
+}
 
 std::string lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -93,7 +95,9 @@ void InputRouter::activate(SceneObject* o) {
   });
 }
 
-void InputRouter::pointerMove(float x, float y) { hovered_ = Ref<SceneObject>(hit(x, y)); }
+void InputRouter::pointerMove(float x, float y) {
+  hovered_ = Ref<SceneObject>(hit(x, y));
+}
 
 void InputRouter::pointerDown(float x, float y) {
   SceneObject* o = hit(x, y);
@@ -133,7 +137,8 @@ SceneObject* InputRouter::firstMatching(std::initializer_list<const char*> words
 }
 
 void InputRouter::backOrPause() {
-  if (SceneObject* o = firstMatching({"pause", "back", "retour", "close", "fermer", "annuler", "non"})) activate(o);
+  if (SceneObject* o = firstMatching({"pause", "back", "retour", "close", "fermer", "annuler", "non"}))
+    activate(o);
 }
 
 void InputRouter::moveFocus(int step) {
@@ -235,34 +240,56 @@ bool InputRouter::key(SDL_Keycode k, Uint16 mods) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_SPACE:
-      if (SceneObject* o = focused_.get(); pressable(o)) activate(o);
-      else moveFocus(1);
+      if (SceneObject* o = focused_.get(); pressable(o))
+        activate(o);
+      else
+        moveFocus(1);
       return true;
     case SDLK_TAB:
       moveFocus((mods & KMOD_SHIFT) ? -1 : 1);
       return true;
-    case SDLK_LEFT: moveFocusToward(-1, 0); return true;
-    case SDLK_RIGHT: moveFocusToward(1, 0); return true;
-    case SDLK_UP: moveFocusToward(0, -1); return true;
-    case SDLK_DOWN: moveFocusToward(0, 1); return true;
-    default: return false;
+    case SDLK_LEFT:
+      moveFocusToward(-1, 0);
+      return true;
+    case SDLK_RIGHT:
+      moveFocusToward(1, 0);
+      return true;
+    case SDLK_UP:
+      moveFocusToward(0, -1);
+      return true;
+    case SDLK_DOWN:
+      moveFocusToward(0, 1);
+      return true;
+    default:
+      return false;
   }
 }
 
 void InputRouter::pad(SDL_GameControllerButton b) {
   switch (b) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key(SDLK_LEFT, 0); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key(SDLK_RIGHT, 0); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: key(SDLK_UP, 0); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key(SDLK_DOWN, 0); break;
-    case SDL_CONTROLLER_BUTTON_A: key(SDLK_RETURN, 0); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      key(SDLK_LEFT, 0);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      key(SDLK_RIGHT, 0);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      key(SDLK_UP, 0);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      key(SDLK_DOWN, 0);
+      break;
+    case SDL_CONTROLLER_BUTTON_A:
+      key(SDLK_RETURN, 0);
+      break;
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK:
     case SDL_CONTROLLER_BUTTON_START:
       editing_ = Ref<InputField>();
       backOrPause();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

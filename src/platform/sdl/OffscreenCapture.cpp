@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "platform/sdl/AdsOverlay.h"
+
 namespace zv::sdl {
 
 RgbImage readRgb(SDL_Renderer* renderer, int w, int h) {
@@ -18,7 +20,8 @@ RgbImage readRgb(SDL_Renderer* renderer, int w, int h) {
   return img;
 }
 
-OffscreenRenderer::OffscreenRenderer() {
+OffscreenRenderer::OffscreenRenderer(SimulatedAds* ads) {
+  if (ads) ads_ = std::make_unique<AdsOverlay>(*ads);
   if (!TTF_WasInit()) TTF_Init();
   std::string err;
   fonts_ = locateFonts(err);
@@ -52,7 +55,10 @@ RgbImage OffscreenRenderer::render(const Engine& engine, int w, int h) {
   }
   UiState ui;
   ui.time = engine.unscaledTime();
-  scene_->draw(engine, Viewport::fit(w, h), ui);
+  const int strip = ads_ ? ads_->bannerHeight(w, h) : 0;
+  scene_->draw(engine, Viewport::fit(w, h, strip), ui, [&](SceneRenderer& r) {
+    if (ads_) ads_->draw(r, w, h, ui.time);
+  });
   return readRgb(renderer_, w, h);
 }
 
@@ -61,7 +67,7 @@ RgbImage OffscreenRenderer::render(const Engine& engine, int w, int h) {
 namespace zv {
 
 void attachOffscreenRenderer(HeadlessPlatform& platform, Engine& engine) {
-  auto r = std::make_shared<sdl::OffscreenRenderer>();
+  auto r = std::make_shared<sdl::OffscreenRenderer>(dynamic_cast<SimulatedAds*>(engine.services().ads));
   platform.renderer = [r, &engine](int w, int h) { return r->render(engine, w, h); };
 }
 

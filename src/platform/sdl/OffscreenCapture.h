@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/ads/SimulatedAds.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SceneRenderer.h"
 
@@ -12,11 +13,14 @@ namespace zv::sdl {
 // Reads the drawn frame of a renderer as 24-bit RGB, before it is presented.
 RgbImage readRgb(SDL_Renderer* renderer, int w, int h);
 
+class AdsOverlay;
+
 // Draws the engine's current frame without a window: SDL's software renderer on a surface, with
-// the window's own drawing code. Needs no display and no video driver.
+// the window's own drawing code, the simulated ads' banner and overlays included when given.
+// Needs no display and no video driver.
 class OffscreenRenderer {
  public:
-  OffscreenRenderer();
+  explicit OffscreenRenderer(SimulatedAds* ads = nullptr);
   ~OffscreenRenderer();
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -29,6 +33,7 @@ class OffscreenRenderer {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<AdsOverlay> ads_;
 };
 
 }  // namespace zv::sdl

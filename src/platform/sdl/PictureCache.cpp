@@ -26,8 +26,10 @@ PictureCache::Entry PictureCache::make(const Key&, const PictureRequest& q, int 
   const int tw = std::max(1, static_cast<int>(std::lround((q.w + 2 * e.margin) * sx)));
   const int th = std::max(1, static_cast<int>(std::lround((q.h + 2 * e.margin) * sy)));
   Raster r(q.w, q.h, tw, th, e.margin);
-  if (focus) paintFocusRing(r);
-  else paintPicture(r, q);
+  if (focus)
+    paintFocusRing(r);
+  else
+    paintPicture(r, q);
   auto bytes = r.rgba();
   e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
   if (e.texture) {
@@ -43,8 +45,14 @@ const PictureCache::Entry* PictureCache::get(const PictureRequest& q, int pw, in
   const float f = std::clamp(q.fill, 0.f, 1.f);
   if (f <= 0) return nullptr;
   const int fillKey = f >= 1 ? 1024 : static_cast<int>(std::lround(f * 1023));
-  Key key{std::string(q.name), pw, ph, static_cast<int>(std::lround(q.w * 4)) ^ (static_cast<int>(std::lround(q.h * 4)) << 14),
-          fillKey, packColor(q.tint), static_cast<int>(q.mode), 0};
+  Key key{std::string(q.name),
+          pw,
+          ph,
+          static_cast<int>(std::lround(q.w * 4)) ^ (static_cast<int>(std::lround(q.h * 4)) << 14),
+          fillKey,
+          packColor(q.tint),
+          static_cast<int>(q.mode),
+          0};
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     PictureRequest exact = q;

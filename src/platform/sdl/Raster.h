@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/Types.h"
@@ -13,6 +15,9 @@ struct Vec2 {
 
 // A small software painter of anti-aliased shapes given by signed distances (negative inside),
 // in logical units of the picture's box; the pixel grid may be finer (high-DPI, big windows).
+// Distances must never exceed the true distance to the shape (exact, or a lower bound as a max
+// of distances is): tiles that lie wholly outside a shape are skipped on that promise. Big
+// pictures are painted by several threads, a band of rows each; paints must be pure.
 class Raster {
  public:
   // `w` x `h` logical units on `pw` x `ph` pixels, with `margin` logical units of room around
@@ -41,12 +46,16 @@ class Raster {
   std::vector<std::uint8_t> rgba() const;
 
  private:
+  // Calls f(rowFrom, rowTo) over bands of rows, on several threads for a big raster.
+  template <class F>
+  void bands(F&& f) const;
   template <class F>
   void each(F&& f);
   float w_, h_, m_;
   int pw_, ph_;
   float aa_;
-  std::vector<float> px_;  // premultiplied RGBA
+  size_t size() const { return static_cast<size_t>(pw_) * ph_ * 4; }
+  std::unique_ptr<float[]> px_;  // premultiplied RGBA
 };
 
 // Signed distances
@@ -60,11 +69,24 @@ std::vector<Vec2> starPoints(Vec2 c, float outer, float inner, int points);
 // A hexagon stretched along x: pointed ends `tip` wide.
 std::vector<Vec2> hexagon(float x, float y, float w, float h, float tip);
 
-// Colour helpers
-Color mix(Color a, Color b, float t);
-Color shade(Color c, float k);  // k > 1 lighter, < 1 darker
-Color withAlpha(Color c, float a);
-Color tinted(Color base, Color tint);
-float smooth(float e0, float e1, float x);
+// Colour helpers, inline: they run for every pixel of every picture.
+inline Color mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+// k > 1 lighter, < 1 darker
+inline Color shade(Color c, float k) {
+  if (k >= 1) return mix(c, Color{1, 1, 1, c.a}, std::min(1.f, k - 1));
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
+inline Color withAlpha(Color c, float a) {
+  return {c.r, c.g, c.b, a};
+}
+inline Color tinted(Color base, Color tint) {
+  return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+}
+inline float smooth(float e0, float e1, float x) {
+  const float t = std::clamp((x - e0) / (e1 - e0), 0.f, 1.f);
+  return t * t * (3 - 2 * t);
+}
 
 }  // namespace zv::sdl

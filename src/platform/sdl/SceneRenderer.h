@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +24,12 @@ namespace zv::sdl {
 struct Viewport {
   int outW = 1280, outH = 720;
   float ox = 0, oy = 0, scale = 1;
-  static Viewport fit(int outW, int outH);
+  // The canvas fitted into the output, less `reservedBottom` pixels kept for a strip below it.
+  static Viewport fit(int outW, int outH, int reservedBottom = 0);
+  // Output pixels of a logical rectangle.
+  SDL_FRect toOutput(const Rect& r) const {
+    return SDL_FRect{ox + r.x * scale, oy + r.y * scale, r.w * scale, r.h * scale};
+  }
   // Logical point of an output pixel.
   float toLogicalX(float px) const { return (px - ox) / scale; }
   float toLogicalY(float py) const { return (py - oy) / scale; }
@@ -45,8 +53,22 @@ struct DrawnItem {
   bool blocks = false;
 };
 
+// What an overlay asks to draw: a text in a logical box.
+struct TextSpec {
+  std::string text;
+  float size = 28;
+  Color color{1, 1, 1, 1};
+  bool bold = false;
+  Align align = Align::Center;
+  bool wrap = true;
+};
+
 // Draws the scene tree: roots by layer then tree order, shown objects only, each with its
-// picture then its text, under the movement its animation gives it and its parents.
+// picture then its text, under the movement its animation gives it and its parents. An object
+// whose layer is above that of its root is drawn later, above every root of its layer and
+// below the roots of higher layers, still under its parents' movement: a panel can rise above
+// a kept root without leaving its place in the tree. A button that cannot be pressed is drawn
+// dimmed, with everything under it.
 class SceneRenderer {
  public:
   // With `compose`, frames are kept in a texture and only the parts that changed since the
@@ -58,7 +80,18 @@ class SceneRenderer {
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
-  void draw(const Engine& engine, const Viewport& vp, const UiState& ui);
+  // Draws the scene in `vp`, then what `overlay` adds above it (through the drawing calls
+  // below, which are valid only inside it), and puts the frame on the output.
+  using Overlay = std::function<void(SceneRenderer&)>;
+  void draw(const Engine& engine, const Viewport& vp, const UiState& ui, const Overlay& overlay = {});
+
+  // Overlay drawing, in a viewport of the overlay's choosing.
+  void picture(const Viewport& vp, std::string_view name, const Rect& r, Color tint = {1, 1, 1, 1},
+               float fill = 1, FillMode mode = FillMode::Horizontal, float bright = 1, float highlight = 0);
+  void text(const Viewport& vp, const TextSpec& t, const Rect& r, float alpha = 1);
+  void fillRect(const SDL_FRect& px, Color c);
+  void image(std::uint64_t id, const RgbImage& img, const SDL_FRect& px);
+  void focusRing(const SDL_FRect& box, const Viewport& vp, double time);
   // The share of the output drawn again in the last frame (1 = whole).
   float lastRedrawShare() const { return redrawShare_; }
   // The output rectangle drawn again in the last frame; empty when nothing changed.
@@ -75,8 +108,8 @@ class SceneRenderer {
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool operator==(const Cmd& o) const {
-      return texture == o.texture && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h &&
-             r == o.r && g == o.g && b == o.b && a == o.a && blend == o.blend;
+      return texture == o.texture && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
+             dst.h == o.dst.h && r == o.r && g == o.g && b == o.b && a == o.a && blend == o.blend;
     }
   };
   void push(SDL_Texture* t, const SDL_FRect& d, Uint8 r, Uint8 g, Uint8 b, Uint8 a,
@@ -86,9 +119,19 @@ class SceneRenderer {
 
   struct Xf {
     float s = 1, tx = 0, ty = 0, alpha = 1;
+    float dim = 1;  // brightness: below 1 under a button that cannot be pressed
   };
-  void drawObject(SceneObject& o, Xf xf, const Viewport& vp, const UiState& ui);
+  // An object put off to its layer's turn, with the movement its parents gave it.
+  struct Deferred {
+    SceneObject* object;
+    Xf xf;
+  };
+  void drawObject(SceneObject& o, Xf xf, const Viewport& vp, const UiState& ui, int layer);
+  void drawDeferredUpTo(int layer, const Viewport& vp, const UiState& ui);
   void drawText(SceneObject& o, const Rect& wr, const Xf& xf, const Viewport& vp, const UiState& ui);
+  // The text fitted to its box, placed by its alignment, with its shadow; where it landed.
+  SDL_FRect pushText(const TextRequest& rq, const SDL_FRect& box, float k, float scale, Color color,
+                     float alpha);
   SDL_FRect toPixels(const Rect& r, const Xf& xf, const Viewport& vp, float margin = 0) const;
 
   SDL_Renderer* renderer_;
@@ -104,6 +147,12 @@ class SceneRenderer {
   float redrawShare_ = 1;
   SDL_FRect focusRect_{};
   bool focusDrawn_ = false;
+  std::multimap<int, Deferred> deferred_;
+  struct ImageTexture {
+    SDL_Texture* texture = nullptr;
+    bool used = false;
+  };
+  std::map<std::uint64_t, ImageTexture> images_;
 };
 
 }  // namespace zv::sdl

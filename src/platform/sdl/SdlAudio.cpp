@@ -12,54 +12,87 @@ namespace zv::sdl {
 
 namespace {
 constexpr int kChannels = 32;
-int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int mixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
-SdlAudio::SdlAudio(bool mute) {
+SdlAudio::SdlAudio(bool mute) : mute_(mute) {
   if (mute) return;
+  making_ = std::async(std::launch::async, [this] {
+    Made made;
+    for (auto name : clipNames()) {
+      if (!wanted_) break;
+      made.emplace_back(std::string(name), synthesize(name, kRate));
+    }
+    return made;
+  });
+}
+
+void SdlAudio::openDevice() {
+  if (mute_ || subsystem_) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "zandrovia: no sound (" << SDL_GetError() << ")\n";
+    wanted_ = false;
     return;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // Left up even when no device opens: taking it down waits for SDL's device watcher.
+  subsystem_ = true;
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     std::cerr << "zandrovia: no audio device, playing silently (" << Mix_GetError() << ")\n";
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    wanted_ = false;
     return;
   }
   int freq = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
-  if (format != AUDIO_S16SYS || channels != 2) {
+  if (format != AUDIO_S16SYS || channels != 2 || freq != kRate) {
     std::cerr << "zandrovia: the audio device refused 16-bit stereo, playing silently\n";
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    wanted_ = false;
     return;
   }
-  rate_ = freq;
   open_ = true;
   Mix_AllocateChannels(kChannels);
   owner_.assign(kChannels, 0);
-  for (auto name : clipNames()) clip(std::string(name));
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [n, c] : clips_)
-    if (c->chunk) Mix_FreeChunk(c->chunk);
-  clips_.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  wanted_ = false;
+  if (making_.valid()) making_.wait();
+  if (open_) {
+    Mix_HaltChannel(-1);
+    for (auto& [n, c] : clips_)
+      if (c->chunk) Mix_FreeChunk(c->chunk);
+    clips_.clear();
+    Mix_CloseAudio();
+  }
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::adopt() {
+  if (!making_.valid()) return;
+  for (auto& [name, samples] : making_.get()) {
+    auto c = std::make_unique<Clip>();
+    c->samples = std::move(samples);
+    clips_[name] = std::move(c);
+  }
 }
 
 SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
+  adopt();
   auto it = clips_.find(name);
-  if (it != clips_.end()) return it->second.get();
-  auto c = std::make_unique<Clip>();
-  c->samples = synthesize(name, rate_);
-  c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->samples.data()),
-                               static_cast<Uint32>(c->samples.size() * sizeof(std::int16_t)));
-  return clips_.emplace(name, std::move(c)).first->second.get();
+  if (it == clips_.end()) {
+    // A clip of no known name: its generic blip is short enough to make now.
+    auto c = std::make_unique<Clip>();
+    c->samples = synthesize(name, kRate);
+    it = clips_.emplace(name, std::move(c)).first;
+  }
+  Clip* c = it->second.get();
+  if (!c->chunk && !c->samples.empty())
+    c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->samples.data()),
+                                 static_cast<Uint32>(c->samples.size() * sizeof(std::int16_t)));
+  return c;
 }
 
 void SdlAudio::play(std::uintptr_t player, const SoundClip& sc, float volume, int loops) {
@@ -72,9 +105,22 @@ void SdlAudio::play(std::uintptr_t player, const SoundClip& sc, float volume, in
   Mix_Volume(ch, mixVolume(volume));
 }
 
-void SdlAudio::playOnce(std::uintptr_t player, const SoundClip& clip, float volume) { play(player, clip, volume, 0); }
+void SdlAudio::playOnce(std::uintptr_t player, const SoundClip& clip, float volume) {
+  play(player, clip, volume, 0);
+}
 
-void SdlAudio::playLoop(std::uintptr_t player, const SoundClip& clip, float volume) { play(player, clip, volume, -1); }
+void SdlAudio::playLoop(std::uintptr_t player, const SoundClip& clip, float volume) {
+  play(player, clip, volume, -1);
+}
+
+void SdlAudio::setPaused(bool paused) {
+  if (!open_ || paused == paused_) return;
+  paused_ = paused;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
 
 void SdlAudio::stop(std::uintptr_t player) {
   if (!open_) return;

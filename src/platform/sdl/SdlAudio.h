@@ -1,30 +1,40 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/AudioSink.h"
 
 namespace zv::sdl {
 
-// The audio players' sound through SDL_mixer, every clip synthesised when the device opens.
-// Without an audio device, or muted, it stays silent and everything else goes on.
+// The audio players' sound through SDL_mixer. Every clip is synthesised at start-up on a thread
+// of its own, so that the window does not wait for the music; the device opens with
+// openDevice(). Without an audio device, or muted, it stays silent and everything else goes on.
 class SdlAudio : public AudioSink {
  public:
+  static constexpr int kRate = 44100;
+
   explicit SdlAudio(bool mute);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  // Opens the device at the rate the clips are made at (SDL converts if the device differs).
+  void openDevice();
   bool open() const { return open_; }
   void playOnce(std::uintptr_t player, const SoundClip& clip, float volume) override;
   void playLoop(std::uintptr_t player, const SoundClip& clip, float volume) override;
   void stop(std::uintptr_t player) override;
   void setVolume(std::uintptr_t player, float volume) override;
+  // Everything playing holds still while the game does (an ad on show, the window away).
+  void setPaused(bool paused);
   size_t clipCount() const { return clips_.size(); }
 
  private:
@@ -32,11 +42,18 @@ class SdlAudio : public AudioSink {
     std::vector<std::int16_t> samples;  // must outlive the chunk that borrows it
     Mix_Chunk* chunk = nullptr;
   };
+  using Made = std::vector<std::pair<std::string, std::vector<std::int16_t>>>;
+  // Takes over what the synthesis thread made, waiting for it to finish.
+  void adopt();
   Clip* clip(const std::string& name);
   void play(std::uintptr_t player, const SoundClip& clip, float volume, int loops);
 
+  bool mute_ = false;
+  bool subsystem_ = false;
   bool open_ = false;
-  int rate_ = 44100;
+  bool paused_ = false;
+  std::atomic<bool> wanted_{true};  // cleared when no device opens: the thread stops early
+  std::future<Made> making_;
   std::map<std::string, std::unique_ptr<Clip>> clips_;
   std::vector<std::uintptr_t> owner_;  // player of each channel
 };

@@ -5,16 +5,20 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/App.h"
+#include "platform/sdl/AdsOverlay.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/InputRouter.h"
+#include "platform/sdl/InputSwitch.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/ShareOverlay.h"
 #include "platform/sdl/WindowScript.h"
 #include "screens/layouts/Screens.h"
 
@@ -32,6 +36,20 @@ struct SdlSession {
     SDL_Quit();
   }
 };
+
+// Whether the machine shows a graphics device an OpenGL driver could drive. Without one,
+// OpenGL runs on the processor: slower than SDL's own software drawing, and it costs the
+// start-up the time to load it for nothing.
+bool graphicsDevicePresent() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const char* node : {"/dev/dri", "/dev/nvidiactl"})
+    if (std::filesystem::exists(node, ec)) return true;
+  return false;
+#else
+  return true;
+#endif
+}
 
 // Whether the renderer's OpenGL runs on the processor (a virtual display, no GPU driver): there
 // a software surface with partial updates costs far less than textures.
@@ -54,9 +72,15 @@ void toggleFullscreen(SDL_Window* w) {
   SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+double secondsSince(Uint64 start) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 }  // namespace
 
 int runWindow(const Options& o) {
+  const Uint64 launched = SDL_GetPerformanceCounter();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -66,6 +90,8 @@ int runWindow(const Options& o) {
               << "\n(no display? play with --headless, or start a virtual display)\n";
     return 1;
   }
+  // The sounds are made on their own thread while the window opens.
+  sdl::SdlAudio audio(o.mute);
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     std::cerr << "zandrovia: no gamepad support: " << SDL_GetError() << "\n";
   if (TTF_Init() != 0) {
@@ -81,16 +107,22 @@ int runWindow(const Options& o) {
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  sdl.window = SDL_CreateWindow("Zandrovia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
+  sdl.window =
+      SDL_CreateWindow("Zandrovia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
   if (!sdl.window) {
     std::cerr << "zandrovia: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
   }
   SDL_SetWindowMinimumSize(sdl.window, 480, 270);
+
+  // ZANDROVIA_RENDERER: "surface" (SDL's software drawing on the window surface), "gpu" (the
+  // accelerated renderer, whatever it runs on), or unset: the accelerated one where a graphics
+  // device exists and its OpenGL is not itself software.
   const char* pick = std::getenv("ZANDROVIA_RENDERER");
   const std::string want = pick ? pick : "";
-  if (want != "surface")
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (want == "gpu" || (want != "surface" && graphicsDevicePresent()))
+    sdl.renderer = SDL_CreateRenderer(
+        sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   bool surfaceMode = false;
   auto openSurface = [&] {
     if (sdl.renderer) SDL_DestroyRenderer(sdl.renderer);
@@ -108,11 +140,15 @@ int runWindow(const Options& o) {
   SDL_StopTextInput();
 
   App app = makeHeadlessApp(o, std::cerr);
+  // Nobody reads the event log in the window; a long evening of play must not pile it up.
+  app.engine->events().enabled = false;
   Engine& engine = *app.engine;
-  sdl::SdlAudio audio(o.mute);
   sdl::SdlPlatform platform(sdl.renderer, *app.platform);
+  sdl::ShareOverlay shareSheet;
+  sdl::AdsOverlay adsView(*app.ads);
   engine.services().platform = &platform;
   engine.services().audio = &audio;
+  engine.services().share = &shareSheet;
 
   const std::string first = o.screen.empty() ? firstScreen(engine) : o.screen;
   if (!engine.hasScreen(first)) {
@@ -120,9 +156,17 @@ int runWindow(const Options& o) {
     return 2;
   }
 
-  const auto drawMode = surfaceMode ? sdl::SceneRenderer::Mode::Persistent : sdl::SceneRenderer::Mode::Compose;
+  const auto drawMode =
+      surfaceMode ? sdl::SceneRenderer::Mode::Persistent : sdl::SceneRenderer::Mode::Compose;
   auto scene = std::make_unique<sdl::SceneRenderer>(sdl.renderer, fonts, drawMode);
   sdl::InputRouter input(engine);
+  // The overlay that takes the input now: an ad above all, then the share sheet.
+  auto overlay = [&]() -> sdl::OverlayControls* {
+    if (adsView.up()) return &adsView.controls();
+    if (shareSheet.up()) return &shareSheet.controls();
+    return nullptr;
+  };
+  sdl::InputSwitch player(input, overlay);
   bool drew = false;
   double now = 0;
   auto draw = [&] {
@@ -130,15 +174,25 @@ int runWindow(const Options& o) {
     SDL_GetRendererOutputSize(sdl.renderer, &pw, &ph);
     sdl::UiState ui = input.ui();
     ui.time = now;
-    scene->draw(engine, sdl::Viewport::fit(pw, ph), ui);
+    const sdl::Viewport canvas = sdl::Viewport::fit(pw, ph, adsView.bannerHeight(pw, ph));
+    scene->draw(engine, canvas, ui, [&](sdl::SceneRenderer& r) {
+      adsView.draw(r, pw, ph, now);
+      shareSheet.draw(r, pw, ph, now);
+    });
     input.setDrawn(&scene->drawn());
     drew = true;
   };
   engine.onDraw = draw;
 
+  const bool stats = std::getenv("ZANDROVIA_STATS") != nullptr;
+  sdl::FrameStats frameStats;
   std::unique_ptr<sdl::WindowScript> script;
   if (const char* path = std::getenv("ZANDROVIA_WINDOW_SCRIPT"); path && *path) {
-    script = std::make_unique<sdl::WindowScript>(engine, sdl.window, sdl.renderer, std::cout);
+    sdl::WindowScript::Hooks hooks;
+    hooks.overlay = [&]() -> const sdl::OverlayControls* { return overlay(); };
+    hooks.overlayName = [&]() -> std::string { return adsView.up() ? "ad" : shareSheet.up() ? "share" : ""; };
+    hooks.mark = [&] { frameStats = sdl::FrameStats{}; };
+    script = std::make_unique<sdl::WindowScript>(engine, sdl.window, sdl.renderer, std::cout, hooks);
     if (!script->load(path)) {
       std::cerr << "zandrovia: cannot read the window script " << path << "\n";
       return 2;
@@ -152,11 +206,10 @@ int runWindow(const Options& o) {
   Uint64 last = start;
   bool minimised = false, weFroze = false, running = true;
   SDL_DisplayMode mode{};
-  const int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  const int refresh =
+      SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
   bool textOn = false;
   bool exposed = true;
-  const bool stats = std::getenv("ZANDROVIA_STATS") != nullptr;
-  sdl::FrameStats frameStats;
   bool firstShown = false;
 
   while (running) {
@@ -169,9 +222,12 @@ int runWindow(const Options& o) {
       SDL_GetWindowSize(sdl.window, &ww, &wh);
       SDL_GetRendererOutputSize(sdl.renderer, &pw, &ph);
       // Event coordinates are in window points; drawing is in pixels (high-DPI).
-      const float kx = static_cast<float>(pw) / std::max(ww, 1), ky = static_cast<float>(ph) / std::max(wh, 1);
+      const float kx = static_cast<float>(pw) / std::max(ww, 1),
+                  ky = static_cast<float>(ph) / std::max(wh, 1);
       switch (e.type) {
-        case SDL_QUIT: running = false; break;
+        case SDL_QUIT:
+          running = false;
+          break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
             minimised = true;
@@ -185,26 +241,33 @@ int runWindow(const Options& o) {
             scene.reset();
             openSurface();
             platform.setRenderer(sdl.renderer);
+            if (script) script->setRenderer(sdl.renderer);
             scene = std::make_unique<sdl::SceneRenderer>(sdl.renderer, fonts, drawMode);
             input.setDrawn(nullptr);
           } else if (surfaceMode && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             exposed = true;
           }
           break;
-        case SDL_APP_WILLENTERBACKGROUND: minimised = true; break;
-        case SDL_APP_DIDENTERFOREGROUND: minimised = false; break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          minimised = true;
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          minimised = false;
+          break;
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET:
           // The textures went with the device; paint them again.
           scene = std::make_unique<sdl::SceneRenderer>(sdl.renderer, fonts, drawMode);
           input.setDrawn(nullptr);
           break;
-        case SDL_MOUSEMOTION: input.pointerMove(e.motion.x * kx, e.motion.y * ky); break;
+        case SDL_MOUSEMOTION:
+          player.pointerMove(e.motion.x * kx, e.motion.y * ky);
+          break;
         case SDL_MOUSEBUTTONDOWN:
-          if (e.button.button == SDL_BUTTON_LEFT) input.pointerDown(e.button.x * kx, e.button.y * ky);
+          if (e.button.button == SDL_BUTTON_LEFT) player.pointerDown(e.button.x * kx, e.button.y * ky);
           break;
         case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp(e.button.x * kx, e.button.y * ky);
+          if (e.button.button == SDL_BUTTON_LEFT) player.pointerUp(e.button.x * kx, e.button.y * ky);
           break;
         case SDL_KEYDOWN: {
           const SDL_Keycode k = e.key.keysym.sym;
@@ -214,30 +277,44 @@ int runWindow(const Options& o) {
           } else if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (mods & KMOD_ALT))) {
             toggleFullscreen(sdl.window);
           } else {
-            input.key(k, mods);
+            player.key(k, mods);
           }
           break;
         }
-        case SDL_TEXTINPUT: input.text(e.text.text); break;
-        case SDL_TEXTEDITING: input.composing(e.edit.text); break;
-        case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-          if (SDL_GameController* c = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(c);
+        case SDL_TEXTINPUT:
+          player.text(e.text.text);
           break;
-        case SDL_CONTROLLERBUTTONDOWN: input.pad(static_cast<SDL_GameControllerButton>(e.cbutton.button)); break;
-        default: break;
+        case SDL_TEXTEDITING:
+          player.composing(e.edit.text);
+          break;
+        case SDL_CONTROLLERDEVICEADDED:
+          SDL_GameControllerOpen(e.cdevice.which);
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+          if (SDL_GameController* c = SDL_GameControllerFromInstanceID(e.cdevice.which))
+            SDL_GameControllerClose(c);
+          break;
+        case SDL_CONTROLLERBUTTONDOWN:
+          player.pad(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+          break;
+        default:
+          break;
       }
     }
     if (!running) break;
+    player.frame();
 
-    // In the background the game stands still, as a phone app does, and resumes where it was.
-    if (minimised && !engine.frozen) {
+    // In the background, or behind the share sheet, the game stands still, as a phone app
+    // does, and resumes where it was. An ad's overlay freezes it by itself.
+    const bool holdStill = minimised || shareSheet.up();
+    if (holdStill && !engine.frozen) {
       engine.frozen = true;
       weFroze = true;
-    } else if (!minimised && weFroze) {
+    } else if (!holdStill && weFroze) {
       engine.frozen = false;
       weFroze = false;
     }
+    audio.setPaused(engine.frozen);
     const Uint64 t = SDL_GetPerformanceCounter();
     const double dt = std::clamp(static_cast<double>(t - last) / freq, 0.0, 0.1);
     last = t;
@@ -248,33 +325,41 @@ int runWindow(const Options& o) {
 
     frameStats.frameBegin();
     drew = false;
-    engine.step(dt);
-    // A frozen engine (an ad on show) runs no frame; the picture still has to be there.
+    // The ads package's clock runs on while its overlay keeps the engine frozen.
+    app.step(dt);
+    // A frozen engine runs no frame; the picture still has to be there.
     if (!drew) draw();
     if (script) script->afterDraw(platform);
     if (surfaceMode) {
       SDL_RenderFlush(sdl.renderer);
       const SDL_Rect r = scene->lastRedraw();
-      if (exposed) SDL_UpdateWindowSurface(sdl.window);
-      else if (r.w > 0 && r.h > 0) SDL_UpdateWindowSurfaceRects(sdl.window, &r, 1);
+      if (exposed)
+        SDL_UpdateWindowSurface(sdl.window);
+      else if (r.w > 0 && r.h > 0)
+        SDL_UpdateWindowSurfaceRects(sdl.window, &r, 1);
       exposed = false;
     } else {
       SDL_RenderPresent(sdl.renderer);
     }
     frameStats.frameEnd();
-    if (stats && !firstShown) {
+    if (!firstShown) {
       firstShown = true;
-      std::cout << "{\"firstFrame\":true}" << std::endl;
+      if (stats)
+        std::cout << "{\"firstFrame\":true,\"ms\":" << secondsSince(launched) * 1000 << ",\"renderer\":\""
+                  << (surfaceMode ? "surface" : "gpu") << "\"}" << std::endl;
+      // Once the window shows its first picture: the sound is not needed before.
+      audio.openDevice();
     }
 
-    const bool wantText = input.editing() != nullptr;
+    const bool wantText = player.wantsText();
     if (wantText != textOn) {
       textOn = wantText;
-      if (textOn) SDL_StartTextInput();
-      else SDL_StopTextInput();
+      if (textOn)
+        SDL_StartTextInput();
+      else
+        SDL_StopTextInput();
     }
     if (engine.quitRequested() || platform.quitRequested()) running = false;
-    if (script && script->finished() && !running) break;
 
     // Where vsync is not honoured (a virtual display), keep to the display's rate.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
@@ -283,8 +368,11 @@ int runWindow(const Options& o) {
   }
 
   if (stats) frameStats.print(std::cout);
+  // Gone from the screen at once; the teardown that follows need not be seen.
+  SDL_HideWindow(sdl.window);
   engine.onDraw = nullptr;
   engine.services().audio = nullptr;
+  engine.services().share = app.platform.get();
   engine.services().platform = app.platform.get();
   const bool failed = script && script->failed();
   return failed ? 1 : 0;

@@ -14,7 +14,8 @@ void SdlPlatform::openUrl(std::string_view url) {
     std::cerr << "zandrovia: not opening " << u << " (not a web address)\n";
     return;
   }
-  if (SDL_OpenURL(u.c_str()) != 0) std::cerr << "zandrovia: cannot open " << u << ": " << SDL_GetError() << "\n";
+  if (SDL_OpenURL(u.c_str()) != 0)
+    std::cerr << "zandrovia: cannot open " << u << ": " << SDL_GetError() << "\n";
 }
 
 ScreenSize SdlPlatform::screenSize() {

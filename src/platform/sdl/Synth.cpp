@@ -21,10 +21,12 @@ struct Note {
   float vol = 0.5f;
   float glideTo = 0;  // 0: none
   float attack = 0.008f;
-  float pan = 0;      // -1 left, 1 right
+  float pan = 0;  // -1 left, 1 right
 };
 
-float midi(float n) { return 440.f * std::pow(2.f, (n - 69) / 12.f); }
+float midi(float n) {
+  return 440.f * std::pow(2.f, (n - 69) / 12.f);
+}
 
 class Mix {
  public:
@@ -46,15 +48,23 @@ class Mix {
       const float ph = static_cast<float>(phase - std::floor(phase));
       float v = 0;
       switch (n.wave) {
-        case Wave::Sine: v = std::sin(kTau * ph); break;
+        case Wave::Sine:
+          v = std::sin(kTau * ph);
+          break;
         case Wave::Bell:
           v = std::sin(kTau * ph) + 0.35f * std::sin(2 * kTau * ph) * std::exp(-t * 6) +
               0.18f * std::sin(3 * kTau * ph) * std::exp(-t * 9);
           v *= 0.7f;
           break;
-        case Wave::Soft: v = std::sin(kTau * ph + 0.8f * std::sin(kTau * ph)) * 0.8f; break;
-        case Wave::Square: v = (ph < 0.5f ? 0.6f : -0.6f) + 0.25f * std::sin(kTau * ph); break;
-        case Wave::Saw: v = (2 * ph - 1) * 0.6f; break;
+        case Wave::Soft:
+          v = std::sin(kTau * ph + 0.8f * std::sin(kTau * ph)) * 0.8f;
+          break;
+        case Wave::Square:
+          v = (ph < 0.5f ? 0.6f : -0.6f) + 0.25f * std::sin(kTau * ph);
+          break;
+        case Wave::Saw:
+          v = (2 * ph - 1) * 0.6f;
+          break;
         case Wave::Noise:
           noise = noise * 1664525u + 1013904223u;
           v = (static_cast<float>(noise >> 8) / 8388608.f - 1) * 0.7f;
@@ -98,8 +108,8 @@ class Mix {
   std::vector<float> buf_;
 };
 
-constexpr std::array<int, 15> kRungs = {100, 200, 300, 500, 1000, 2000, 4000, 8000, 16000,
-                                        32000, 64000, 125000, 250000, 500000, 1000000};
+constexpr std::array<int, 15> kRungs = {100,   200,   300,   500,    1000,   2000,   4000,   8000,
+                                        16000, 32000, 64000, 125000, 250000, 500000, 1000000};
 
 int rungIndex(std::string_view clip) {
   if (clip.size() <= 3 || clip.substr(0, 3) != "sah") return -1;
@@ -131,7 +141,8 @@ std::vector<std::int16_t> musicBed(int rate) {
       m.add(n);
     }
   }
-  for (int i = 0; i < 8; ++i) m.add(Note{i * beat + 0.36f, 0.3f, midi(i % 2 ? 76 : 72), Wave::Bell, 0.035f, 0, 0.004f, 0.5f});
+  for (int i = 0; i < 8; ++i)
+    m.add(Note{i * beat + 0.36f, 0.3f, midi(i % 2 ? 76 : 72), Wave::Bell, 0.035f, 0, 0.004f, 0.5f});
   return m.out(0.7f);
 }
 
@@ -139,10 +150,11 @@ std::vector<std::int16_t> musicBed(int rate) {
 
 const std::vector<std::string_view>& clipNames() {
   static const std::vector<std::string_view> names = {
-      "introGorj", "startquestion", "crono", "timeout", "jorjFalse", "win", "wrong", "jorjmobile", "jorjtaswiiit",
-      "jorjchangeQ", "mossa3ada4", "AideAdd", "changeQ", "fifty", "lost", "fin", "click", "btnclic", "changebtn",
-      "music.quiz", "sah100", "sah200", "sah300", "sah500", "sah1000", "sah2000", "sah4000", "sah8000", "sah16000",
-      "sah32000", "sah64000", "sah125000", "sah250000", "sah500000", "sah1000000"};
+      "introGorj",  "startquestion", "crono",       "timeout",    "jorjFalse", "win",        "wrong",
+      "jorjmobile", "jorjtaswiiit",  "jorjchangeQ", "mossa3ada4", "AideAdd",   "changeQ",    "fifty",
+      "lost",       "fin",           "click",       "btnclic",    "changebtn", "music.quiz", "sah100",
+      "sah200",     "sah300",        "sah500",      "sah1000",    "sah2000",   "sah4000",    "sah8000",
+      "sah16000",   "sah32000",      "sah64000",    "sah125000",  "sah250000", "sah500000",  "sah1000000"};
   return names;
 }
 
@@ -204,7 +216,8 @@ std::vector<std::int16_t> synthesize(std::string_view c, int rate) {
       }
   } else if (c == "jorjtaswiiit") {
     m = Mix(2.4f, rate);
-    for (int k = 0; k < 8; ++k) m.add(Note{k * 0.12f, 1.4f, 500 + k * 90.f, Wave::Noise, 0.03f, 0, 0.5f, k % 2 ? 0.5f : -0.5f});
+    for (int k = 0; k < 8; ++k)
+      m.add(Note{k * 0.12f, 1.4f, 500 + k * 90.f, Wave::Noise, 0.03f, 0, 0.5f, k % 2 ? 0.5f : -0.5f});
     m.arpeggio(0.6f, {67, 71, 74, 79}, 0.1f, 0.9f, Wave::Bell, 0.28f);
   } else if (c == "jorjchangeQ" || c == "changeQ") {
     m = Mix(1.4f, rate);

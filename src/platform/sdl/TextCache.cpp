@@ -25,7 +25,8 @@ bool isRightToLeft(std::string_view s) {
   return false;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, FontFiles files) : renderer_(renderer), files_(std::move(files)) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontFiles files)
+    : renderer_(renderer), files_(std::move(files)) {}
 
 TextCache::~TextCache() {
   for (auto& [k, e] : entries_)
@@ -47,10 +48,12 @@ TTF_Font* TextCache::font(int px, bool bold, bool rtl) {
   const auto key = std::make_tuple(px, bold, rtl);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  const std::string& path = rtl ? (bold ? files_.arabicBold : files_.arabic) : (bold ? files_.bold : files_.regular);
+  const std::string& path =
+      rtl ? (bold ? files_.arabicBold : files_.arabic) : (bold ? files_.bold : files_.regular);
   const auto& bytes = fileData(path);
   TTF_Font* f = nullptr;
-  if (!bytes.empty()) f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, px);
+  if (!bytes.empty())
+    f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, px);
   if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   fonts_[key] = f;
   return f;
@@ -73,7 +76,14 @@ SDL_Surface* TextCache::render(const TextRequest& r, float* chosenPx) {
                                : r.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                          : TTF_WRAPPED_ALIGN_CENTER);
     bool fits = false;
-    if (!multiline) {
+    // A text that wraps but fits on one line is drawn as one line: its picture is then as
+    // wide as the text, not as the box, so that a caret can follow it.
+    bool oneLine = !multiline;
+    if (multiline && r.text.find('\n') == std::string::npos) {
+      int w = 0, h = 0;
+      oneLine = TTF_SizeUTF8(f, r.text.c_str(), &w, &h) == 0 && w <= r.boxW;
+    }
+    if (oneLine) {
       int w = 0, h = 0;
       TTF_SizeUTF8(f, r.text.c_str(), &w, &h);
       fits = w <= r.boxW && TTF_FontHeight(f) <= r.boxH + 2;

@@ -7,7 +7,9 @@
 
 #include "platform/Png.h"
 #include "platform/parts/Button.h"
+#include "platform/parts/InputField.h"
 #include "platform/parts/TextLabel.h"
+#include "platform/sdl/OverlayControls.h"
 
 namespace zv::sdl {
 
@@ -21,10 +23,40 @@ std::string labelText(SceneObject& o) {
   return {};
 }
 
+// The value of a component's field as it lists it, as text.
+std::string fieldText(Component* c, std::string_view field) {
+  struct Reader : Reflector {
+    std::string_view want;
+    std::string got;
+    void value(std::string_view name, FieldValue v) override {
+      if (name == want && v.kind == FieldValue::Kind::String) got = v.s;
+    }
+  } r;
+  r.want = field;
+  if (c) c->reflect(r);
+  return r.got;
+}
+
+std::string jsonString(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\')
+      out += '\\', out += static_cast<char>(c);
+    else if (c == '\n')
+      out += "\\n";
+    else if (c < 0x20)
+      out += ' ';
+    else
+      out += static_cast<char>(c);
+  }
+  return out + "\"";
+}
+
 }  // namespace
 
-WindowScript::WindowScript(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, std::ostream& out)
-    : engine_(engine), window_(window), renderer_(renderer), out_(out) {}
+WindowScript::WindowScript(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, std::ostream& out,
+                           Hooks hooks)
+    : engine_(engine), window_(window), renderer_(renderer), out_(out), hooks_(std::move(hooks)) {}
 
 bool WindowScript::load(const std::string& path) {
   std::ifstream in(path);
@@ -38,22 +70,56 @@ bool WindowScript::load(const std::string& path) {
   return true;
 }
 
-bool WindowScript::clickAt(const std::string& target, const std::vector<DrawnItem>& drawn) {
-  const DrawnItem* found = nullptr;
-  const bool byText = target.rfind("text:", 0) == 0;
-  const std::string want = byText ? target.substr(5) : target;
-  SceneObject* byPath = byText ? nullptr : engine_.findPath(want);
-  for (auto it = drawn.rbegin(); it != drawn.rend() && !found; ++it) {
-    SceneObject* o = it->object;
-    if (!o || !o->get<Button>()) continue;
-    if (byText ? labelText(*o) == want : o == byPath) found = &*it;
+void WindowScript::fail(const std::string& why) {
+  std::cerr << "zandrovia: script: " << why << "\n";
+  failed_ = true;
+}
+
+std::optional<SDL_FRect> WindowScript::target(const std::string& what,
+                                              const std::vector<DrawnItem>& drawn) const {
+  if (what.rfind("overlay:", 0) == 0) {
+    const OverlayControls* controls = hooks_.overlay ? hooks_.overlay() : nullptr;
+    const auto* c = controls ? controls->find(what.substr(8)) : nullptr;
+    if (!c) return std::nullopt;
+    return c->rect;
   }
-  if (!found) return false;
+  std::string wantText;
+  SceneObject* byPath = nullptr;
+  if (what.rfind("text:", 0) == 0) {
+    wantText = what.substr(5);
+  } else if (what.rfind("answer:", 0) == 0) {
+    // The answer the game holds right, or the first that is not.
+    SceneObject* canvas = engine_.find("Canvas");
+    const std::string right =
+        fieldText(canvas ? canvas->componentByType("quizzManager") : nullptr, "reponse");
+    if (right.empty()) return std::nullopt;
+    const bool wantRight = what.substr(7) == "right";
+    for (SceneObject* b : engine_.findAllWithTag("bouton")) {
+      SceneObject* t = b->child("Text");
+      auto* l = t ? t->get<TextLabel>() : nullptr;
+      if (l && !l->text.empty() && (l->text == right) == wantRight) {
+        byPath = b;
+        break;
+      }
+    }
+    if (!byPath) return std::nullopt;
+  } else {
+    byPath = engine_.findPath(what);
+  }
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    SceneObject* o = it->object;
+    if (!o || (!o->get<Button>() && !o->get<InputField>())) continue;
+    if (byPath ? o == byPath : labelText(*o) == wantText) return it->rect;
+  }
+  return std::nullopt;
+}
+
+void WindowScript::clickAt(const SDL_FRect& r) {
   int ww = 0, wh = 0, pw = 0, ph = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-  const int x = static_cast<int>((found->rect.x + found->rect.w / 2) * ww / std::max(pw, 1));
-  const int y = static_cast<int>((found->rect.y + found->rect.h / 2) * wh / std::max(ph, 1));
+  const int x = static_cast<int>((r.x + r.w / 2) * ww / std::max(pw, 1));
+  const int y = static_cast<int>((r.y + r.h / 2) * wh / std::max(ph, 1));
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
   e.motion.x = x;
@@ -71,14 +137,37 @@ bool WindowScript::clickAt(const std::string& target, const std::vector<DrawnIte
     b.button.windowID = SDL_GetWindowID(window_);
     SDL_PushEvent(&b);
   }
+}
+
+bool WindowScript::holds(const std::string& cmd, const std::string& arg) const {
+  if (cmd == "wait-screen") return engine_.currentScreen() == arg && engine_.pendingScreen().empty();
+  if (cmd == "wait-shown") {
+    SceneObject* o = engine_.findPath(arg);
+    return o && o->isShown() && o->belongsToCurrentScreen();
+  }
+  if (cmd == "wait-overlay") {
+    const std::string up = hooks_.overlayName ? hooks_.overlayName() : std::string();
+    return arg == "none" ? up.empty() : up == arg;
+  }
   return true;
 }
 
 void WindowScript::beforeEvents(double now, const std::vector<DrawnItem>& drawn) {
+  if (waiting_) {
+    if (holds(waitCmd_, waitArg_)) {
+      waiting_ = false;
+      // A moment for what just came up to be drawn and settle.
+      waitUntil_ = now + 0.2;
+    } else if (now >= deadline_) {
+      waiting_ = false;
+      fail("gave up on " + waitCmd_ + " " + waitArg_);
+    }
+    return;
+  }
   while (!steps_.empty() && !shotPending_ && now >= waitUntil_) {
-    std::istringstream in(steps_.front());
     const std::string line = steps_.front();
     steps_.pop_front();
+    std::istringstream in(line);
     std::string cmd;
     in >> cmd;
     std::string rest;
@@ -88,19 +177,27 @@ void WindowScript::beforeEvents(double now, const std::vector<DrawnItem>& drawn)
       waitUntil_ = now + std::atof(rest.c_str());
       return;
     }
+    if (cmd == "wait-screen" || cmd == "wait-shown" || cmd == "wait-overlay") {
+      std::istringstream args(rest);
+      double limit = 20;
+      args >> waitArg_ >> limit;
+      waitCmd_ = cmd;
+      deadline_ = now + limit;
+      waiting_ = true;
+      return;
+    }
     if (cmd == "click") {
-      if (!clickAt(rest, drawn)) {
-        std::cerr << "zandrovia: script: nothing to click for " << rest << "\n";
-        failed_ = true;
-      }
-      waitUntil_ = now + 0.1;
+      if (auto r = target(rest, drawn))
+        clickAt(*r);
+      else
+        fail("nothing to click for " + rest);
+      waitUntil_ = now + 0.15;
       return;
     }
     if (cmd == "key") {
       const SDL_Keycode k = SDL_GetKeyFromName(rest.c_str());
       if (k == SDLK_UNKNOWN) {
-        std::cerr << "zandrovia: script: no key " << rest << "\n";
-        failed_ = true;
+        fail("no key " + rest);
         continue;
       }
       for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
@@ -112,7 +209,7 @@ void WindowScript::beforeEvents(double now, const std::vector<DrawnItem>& drawn)
         e.key.windowID = SDL_GetWindowID(window_);
         SDL_PushEvent(&e);
       }
-      waitUntil_ = now + 0.1;
+      waitUntil_ = now + 0.15;
       return;
     }
     if (cmd == "type") {
@@ -121,13 +218,23 @@ void WindowScript::beforeEvents(double now, const std::vector<DrawnItem>& drawn)
       e.text.windowID = SDL_GetWindowID(window_);
       SDL_strlcpy(e.text.text, rest.c_str(), sizeof(e.text.text));
       SDL_PushEvent(&e);
-      waitUntil_ = now + 0.1;
+      waitUntil_ = now + 0.15;
       return;
     }
     if (cmd == "shot") {
       shotFile_ = rest;
       shotPending_ = true;
       return;
+    }
+    if (cmd == "clipboard") {
+      char* text = SDL_GetClipboardText();
+      out_ << "{\"clipboard\":" << jsonString(text ? text : "") << "}" << std::endl;
+      SDL_free(text);
+      continue;
+    }
+    if (cmd == "mark") {
+      if (hooks_.mark) hooks_.mark();
+      continue;
     }
     if (cmd == "resize") {
       int w = 0, h = 0;
@@ -140,8 +247,7 @@ void WindowScript::beforeEvents(double now, const std::vector<DrawnItem>& drawn)
       engine_.quit();
       return;
     }
-    std::cerr << "zandrovia: script: unknown step " << line << "\n";
-    failed_ = true;
+    fail("unknown step " + line);
   }
 }
 
@@ -151,8 +257,10 @@ void WindowScript::afterDraw(Platform& platform) {
   RgbImage img = platform.captureScreen();
   const bool ok = writeFile(shotFile_, encodePng(img));
   if (!ok) failed_ = true;
-  out_ << "{\"shot\":\"" << shotFile_ << "\",\"width\":" << img.width << ",\"height\":" << img.height
-       << ",\"screen\":\"" << engine_.currentScreen() << "\",\"ok\":" << (ok ? "true" : "false") << "}" << std::endl;
+  const std::string overlay = hooks_.overlayName ? hooks_.overlayName() : std::string();
+  out_ << "{\"shot\":" << jsonString(shotFile_) << ",\"width\":" << img.width << ",\"height\":" << img.height
+       << ",\"screen\":" << jsonString(engine_.currentScreen()) << ",\"overlay\":" << jsonString(overlay)
+       << ",\"ok\":" << (ok ? "true" : "false") << "}" << std::endl;
 }
 
 }  // namespace zv::sdl

@@ -15,7 +15,7 @@ using namespace layout;
 
 void buildGameOverPanel(Engine& engine, Level1Parts& parts) {
   auto& panel = engine.createRoot("Gameover", {0, 0, 1280, 720});
-  panel.layer = 2;
+  panel.layer = 3;  // above the pause and quit panels too
   picture(panel, look::kShade, {0, 0, 0.05f, 0.8f});
   panel.add<AudioPlayer>();
   auto& over = panel.add<gameOverr>();
@@ -23,7 +23,7 @@ void buildGameOverPanel(Engine& engine, Level1Parts& parts) {
   if (parts.music) over.tafkirStop = Ref<AudioPlayer>(parts.music->get<AudioPlayer>());
 
   picture(panel.addChild("Card", {290, 40, 700, 500}), look::kPanelGold,
-          {0.06f, 0.09f, 0.26f, 0.97f});
+          {0.06f, 0.09f, 0.26f, 1});  // opaque: nothing of the game shows through
   textChild(panel, "Title", "Partie terminée", {310, 58, 660, 70}, 52, look::kGold).bold = true;
   auto& name = textChild(panel, "NameUser", "", {310, 126, 660, 40}, 30, look::kSilver);
   over.nameuser = Ref<TextLabel>(&name);

@@ -18,9 +18,15 @@ namespace {
 
 const SoundClip kClick{"click"};
 
+// The pause and quit panels draw above the kept second-chance offer (layer 1), which stays up
+// behind them when the player pauses during the offer, and below the game-over panel (layer 3),
+// which takes over from the quit confirmation.
+constexpr int kPanelLayer = 2;
+
 // The quit confirmation: the game behind it freezes 0.3 s after it opens.
 SceneObject& buildQuitConfirmation(SceneObject& canvas, SceneObject& quitButton) {
   auto& panel = canvas.addChild("Gameout", {0, 0, 1280, 720});
+  panel.layer = kPanelLayer;
   picture(panel, look::kShade, {0, 0, 0.05f, 0.72f});
   panel.hide();
   auto& card = solidPanel(panel, "Card", {370, 200, 540, 300});
@@ -38,6 +44,7 @@ SceneObject& buildQuitConfirmation(SceneObject& canvas, SceneObject& quitButton)
 // It moves on real time, since the game behind it stands still.
 SceneObject& buildPausePanel(SceneObject& canvas, SceneObject& pauseButton) {
   auto& panel = canvas.addChild("PausePanel", {0, -720, 1280, 720});
+  panel.layer = kPanelLayer;
   auto& anim = panel.add<AnimationController>();
   anim.on("yes", Tween{Tween::Kind::MoveTo, 0.4f, true, false, 0, 720, 0, true});
   anim.on("no", Tween{Tween::Kind::MoveTo, 0.35f, true, false, 0, 0, 0, true});
