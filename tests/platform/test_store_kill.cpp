@@ -9,6 +9,8 @@
 // none half-written, none the game did not write.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "support/TempDir.h"
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -195,20 +197,9 @@ class ReportingStore final : public PreferenceStore {
 // ---------------------------------------------------------------------------------------
 // The parent's side.
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "zv-kill-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
+// A fresh folder per test, removed afterwards.
+struct TempDir : test::TempDir {
+  TempDir() : test::TempDir("zv-kill-") {}
 };
 
 // Every row of the file, through a connection of its own.

@@ -57,4 +57,11 @@ struct ScreenWorld : FakeAdsHolder, QuizWorld {
   int adsCalls(const std::string& op) { return count("ads", "op", op); }
 };
 
+// How many of the three stars under a parent object are shown.
+inline int starsOn(ScreenWorld& w, const std::string& parent) {
+  int n = 0;
+  for (int i = 1; i <= 3; ++i) n += w.shown(parent + "/Star" + std::to_string(i));
+  return n;
+}
+
 }  // namespace zv::test

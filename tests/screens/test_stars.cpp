@@ -10,12 +10,7 @@ namespace zv {
 namespace {
 
 using test::ScreenWorld;
-
-int starsOn(ScreenWorld& w, const std::string& parent) {
-  int n = 0;
-  for (int i = 1; i <= 3; ++i) n += w.shown(parent + "/Star" + std::to_string(i));
-  return n;
-}
+using test::starsOn;
 
 TEST(StageButtonStars, TheBestBalanceGivesStarsAndTheWonLook) {
   struct Case {
