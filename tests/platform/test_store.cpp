@@ -244,6 +244,29 @@ TEST_F(SqliteStoreTest, CreatesMissingFoldersAndTheFile) {
   EXPECT_EQ(warnings_.str(), "");
 }
 
+TEST_F(SqliteStoreTest, AKeyStoredAsABlobDoesNotShadowTheValueWrittenNext) {
+  // A file with the game's table and a key the game never writes: "thename" as a blob.
+  {
+    auto store = open();
+    store->writeInt("idMarhla", 4);
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES(CAST('thename' AS BLOB), 2, NULL, 'Zoé')", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  {
+    auto store = open();
+    EXPECT_EQ(store->readString("thename"), "");
+    store->writeString("thename", "Léa");
+  }
+  auto store = open();
+  EXPECT_EQ(store->readString("thename"), "Léa");
+  EXPECT_EQ(store->readInt("idMarhla"), 4);
+  EXPECT_EQ(warnings_.str(), "");
+}
+
 class KillTest : public SqliteStoreTest, public ::testing::WithParamInterface<SqliteStore::Sync> {};
 
 TEST_P(KillTest, WriteSurvivesKillRightAfterItReturns) {

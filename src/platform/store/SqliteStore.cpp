@@ -193,6 +193,7 @@ bool SqliteStore::loadReadOnly(const fs::path& file, MemoryStore& into) {
   ok = ok && sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, svalue FROM prefs", -1, &row, nullptr) == SQLITE_OK;
   int rc = SQLITE_DONE;
   while (ok && (rc = sqlite3_step(row)) == SQLITE_ROW) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) continue;
     const std::string_view key = columnText(row, 0);
     const int kind = sqlite3_column_int(row, 1);
     if (kind == kDiskInt) into.setInt(key, sqlite3_column_int(row, 2));
@@ -274,6 +275,9 @@ SqliteStore::Outcome SqliteStore::tryConnect(const fs::path& file, Sync sync, st
   }
   sqlite3_stmt* row = select.get();
   while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+    // The game writes its keys as text. A key stored otherwise (a blob) never matches a text
+    // key on write, so loading it would shadow the value the game writes next.
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) continue;
     const std::string_view key = columnText(row, 0);
     switch (sqlite3_column_int(row, 1)) {
       case kDiskInt:
