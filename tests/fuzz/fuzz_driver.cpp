@@ -42,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   o.seed = 1;
   o.seedGiven = true;
   o.dataDir = zv::fuzz::scratchDir("driver").string();
+  // Instant ads never hold the engine frozen behind an overlay, so the frame budget below
+  // (counted on drawn frames) always ends a long "run".
+  o.ads = "instant";
   std::ostringstream warnings;
   {
     // The game as the headless app puts it together, on a store in memory instead of the
