@@ -26,7 +26,8 @@ std::string benchDir() {
 }
 
 struct Game {
-  explicit Game(zv::PreferenceStore& store) : platform("/tmp", "/tmp"), engine({&store, nullptr, &platform, &platform}, 5) {
+  explicit Game(zv::PreferenceStore& store)
+      : platform("/tmp", "/tmp"), engine({&store, nullptr, &platform, &platform}, 5) {
     engine.events().enabled = false;
     std::vector<std::string> first, second;
     for (int i = 0; i < 8; ++i) first.push_back("Q1." + std::to_string(i) + " ?|a|b|c|right");

@@ -25,8 +25,7 @@ class ScratchStore {
  public:
   explicit ScratchStore(Sync sync) {
     const char* base = std::getenv("ZV_BENCH_DIR");
-    std::string pattern =
-        ((base ? fs::path(base) : fs::temp_directory_path()) / "zv-bench-XXXXXX").string();
+    std::string pattern = ((base ? fs::path(base) : fs::temp_directory_path()) / "zv-bench-XXXXXX").string();
     if (mkdtemp(pattern.data())) dir_ = pattern;
     store_ = SqliteStore::open(dir_.string(), std::cerr, sync);
     store_->writeInt("coins", 1);

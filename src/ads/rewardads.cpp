@@ -29,7 +29,9 @@ void rewardads::attention() {
   offers_.push_back(startSequence(rewerdd()));
 }
 
-void rewardads::gameOverr() { attention(); }
+void rewardads::gameOverr() {
+  attention();
+}
 
 Sequence rewardads::rewerdd() {
   co_await wait(3);

@@ -5,20 +5,22 @@
 #include <sstream>
 
 #include "ads/rewardads.h"
-#include "screens/marahilmossabak.h"
 #include "data/PrefKeys.h"
 #include "game/TimerDown.h"
 #include "game/quizzManager.h"
 #include "platform/parts/Button.h"
 #include "platform/parts/InputField.h"
 #include "platform/parts/TextLabel.h"
+#include "screens/marahilmossabak.h"
 
 namespace zv {
 
 namespace {
 
-const char* const kNames[] = {"Léa", "Yanis", "Zoé", "Amadou", "Chloé", "Élise", "Nour", " ", "Jean-Baptiste", "Inès"};
-const char* const kHelps[] = {"cinqcinqScript.selected", "Phone.mobileo", "taswit.taswitt", "chanequestion.selected"};
+const char* const kNames[] = {"Léa",   "Yanis", "Zoé", "Amadou",        "Chloé",
+                              "Élise", "Nour",  " ",   "Jean-Baptiste", "Inès"};
+const char* const kHelps[] = {"cinqcinqScript.selected", "Phone.mobileo", "taswit.taswitt",
+                              "chanequestion.selected"};
 const char* const kHelpNames[] = {"fifty", "phone", "poll", "change"};
 
 void collectButtons(SceneObject& o, std::vector<SceneObject*>& out) {
@@ -27,7 +29,9 @@ void collectButtons(SceneObject& o, std::vector<SceneObject*>& out) {
   for (const auto& c : o.children()) collectButtons(*c, out);
 }
 
-bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool startsWith(std::string_view s, std::string_view p) {
+  return s.substr(0, p.size()) == p;
+}
 
 bool isUnder(const SceneObject* o, const SceneObject* root) {
   for (; o; o = o->parent())
@@ -53,7 +57,9 @@ SceneObject* Bot::boundUnder(const SceneObject* root, std::string_view prefix) c
   return nullptr;
 }
 
-SceneObject* Bot::bound(std::string_view prefix) const { return boundUnder(nullptr, prefix); }
+SceneObject* Bot::bound(std::string_view prefix) const {
+  return boundUnder(nullptr, prefix);
+}
 
 void Bot::press(SceneObject* o) {
   if (!o) return;
@@ -120,10 +126,13 @@ void Bot::check() {
     questionSeen_ = -1;
     paused_ = quitOpen_ = false;
     ++report_.games;
-    if (engine_.timeScale() != 1) fail("a new game started with the time scale at " + std::to_string(engine_.timeScale()));
+    if (engine_.timeScale() != 1)
+      fail("a new game started with the time scale at " + std::to_string(engine_.timeScale()));
   }
-  if (q->score < lastScore_) fail("score fell from " + std::to_string(lastScore_) + " to " + std::to_string(q->score));
-  if (q->score > lastScore_ + 1) fail("score jumped from " + std::to_string(lastScore_) + " to " + std::to_string(q->score));
+  if (q->score < lastScore_)
+    fail("score fell from " + std::to_string(lastScore_) + " to " + std::to_string(q->score));
+  if (q->score > lastScore_ + 1)
+    fail("score jumped from " + std::to_string(lastScore_) + " to " + std::to_string(q->score));
   lastScore_ = q->score;
   if (q->isWin && !wasWin_) ++report_.victories;
   wasWin_ = q->isWin;
@@ -140,14 +149,15 @@ void Bot::check() {
   if (q->score >= -1 && stage >= 1 && stage <= 18) {
     const int last = prefs.readInt(keys::soldeTopTemp(stage));
     const int shown = q->score == -1 ? 0 : q->soldeTop;
-    if (last != shown) fail("last balance " + std::to_string(last) + " differs from the shown " + std::to_string(shown));
+    if (last != shown)
+      fail("last balance " + std::to_string(last) + " differs from the shown " + std::to_string(shown));
   }
   rewardads* offer = rewardads::live();
   const bool offerUp = offer && offer->asckreward->isShown();
   if (offerWasUp_ && !offerUp && !q->Gameover->isShown()) ++report_.secondChances;
   offerWasUp_ = offerUp;
-  const bool waitingForPlayer = q->Gameover->isShown() || (offer && offer->asckreward->isShown()) || paused_ ||
-                                quitOpen_ || engine_.timeScale() == 0 || q->isWin;
+  const bool waitingForPlayer = q->Gameover->isShown() || (offer && offer->asckreward->isShown()) ||
+                                paused_ || quitOpen_ || engine_.timeScale() == 0 || q->isWin;
   if (!q->canPlay && !waitingForPlayer) {
     blockedFor_ += engine_.frameTime();
     if (blockedFor_ > 30) fail("answers blocked for more than 30 s of game time");
@@ -266,8 +276,12 @@ void Bot::actLevel1() {
     questionSeen_ = q->questionSerial();
     ++report_.questions;
     const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
-    plan_ = r < 0.04 ? Plan::TimeOut : r < 0.2 ? Plan::Help : r < 0.23 ? Plan::Pause : r < 0.24 ? Plan::Quit
-          : chance(opt_.skill) ? Plan::Right : Plan::Wrong;
+    plan_ = r < 0.04             ? Plan::TimeOut
+            : r < 0.2            ? Plan::Help
+            : r < 0.23           ? Plan::Pause
+            : r < 0.24           ? Plan::Quit
+            : chance(opt_.skill) ? Plan::Right
+                                 : Plan::Wrong;
   }
   switch (plan_) {
     case Plan::TimeOut:
@@ -328,23 +342,28 @@ void Bot::act() {
   wait_ = 8 + pick(40);  // a player's reaction time
   if (opt_.monkeyFrames > 0) return monkey();
   const std::string& screen = engine_.currentScreen();
-  if (screen == "Menu") actMenu();
-  else if (screen == "Stage") actStage();
-  else if (screen == "Level1") actLevel1();
+  if (screen == "Menu")
+    actMenu();
+  else if (screen == "Stage")
+    actStage();
+  else if (screen == "Level1")
+    actLevel1();
 }
 
 BotReport Bot::run() {
   const auto start = std::chrono::steady_clock::now();
   const double startTime = engine_.gameTime();
-  const long long limit = opt_.monkeyFrames > 0 ? opt_.monkeyFrames
-                                                : (opt_.frameLimit ? opt_.frameLimit : 60LL * 60 * 20 * (opt_.games + 1));
+  const long long limit = opt_.monkeyFrames > 0
+                              ? opt_.monkeyFrames
+                              : (opt_.frameLimit ? opt_.frameLimit : 60LL * 60 * 20 * (opt_.games + 1));
   while (report_.failure.empty() && report_.frames < limit && !engine_.quitRequested()) {
     if (opt_.monkeyFrames == 0 && report_.games >= opt_.games && engine_.currentScreen() != "Level1") break;
     act();
     step();
   }
   if (opt_.monkeyFrames == 0 && report_.failure.empty() && report_.games < opt_.games)
-    fail("played " + std::to_string(report_.games) + " of " + std::to_string(opt_.games) + " games in the frame limit");
+    fail("played " + std::to_string(report_.games) + " of " + std::to_string(opt_.games) +
+         " games in the frame limit");
   report_.gameSeconds = engine_.gameTime() - startTime;
   report_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return report_;
@@ -360,11 +379,12 @@ std::string Bot::toJson(const BotReport& r, const BotOptions& o) {
     s << (first ? "" : ", ") << "\"" << h << "\": " << (it == r.helps.end() ? 0 : it->second);
     first = false;
   }
-  s << "}, \"secondChances\": " << r.secondChances << ", \"timeouts\": " << r.timeouts << ", \"pauses\": " << r.pauses
-    << ", \"quits\": " << r.quits << ", \"resets\": " << r.resets << ", \"frames\": " << r.frames
-    << ", \"gameSeconds\": " << std::round(r.gameSeconds * 1000) / 1000 << ", \"wallSeconds\": "
-    << std::round(r.wallSeconds * 1000) / 1000 << ", \"invariantsChecked\": " << r.invariantsChecked
-    << ", \"seed\": " << o.seed << ", \"ok\": " << (r.failure.empty() ? "true" : "false");
+  s << "}, \"secondChances\": " << r.secondChances << ", \"timeouts\": " << r.timeouts
+    << ", \"pauses\": " << r.pauses << ", \"quits\": " << r.quits << ", \"resets\": " << r.resets
+    << ", \"frames\": " << r.frames << ", \"gameSeconds\": " << std::round(r.gameSeconds * 1000) / 1000
+    << ", \"wallSeconds\": " << std::round(r.wallSeconds * 1000) / 1000
+    << ", \"invariantsChecked\": " << r.invariantsChecked << ", \"seed\": " << o.seed
+    << ", \"ok\": " << (r.failure.empty() ? "true" : "false");
   if (!r.failure.empty()) {
     std::string f;
     for (char c : r.failure) f += c == '"' ? '\'' : c;

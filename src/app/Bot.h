@@ -64,8 +64,8 @@ class Bot {
   BotReport report_;
 
   // What the bot is in the middle of.
-  int wait_ = 0;             // frames to wait before the next action
-  int questionSeen_ = -1;    // the controller's serial of the question planned last
+  int wait_ = 0;           // frames to wait before the next action
+  int questionSeen_ = -1;  // the controller's serial of the question planned last
   enum class Plan { Right, Wrong, TimeOut, Help, Pause, Quit } plan_ = Plan::Right;
   bool paused_ = false;
   bool quitOpen_ = false;

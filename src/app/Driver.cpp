@@ -187,8 +187,7 @@ bool Driver::command(const std::string& raw) {
       answer(Json{{"key", key},
                   {"present", kind != PreferenceStore::Kind::Absent},
                   {"int", p.readInt(key)},
-                  {"string", p.readString(key)}}
-                 );
+                  {"string", p.readString(key)}});
     } else if (sub == "set") {
       std::string key(word(rest));
       std::string_view type = word(rest);
@@ -221,8 +220,7 @@ bool Driver::command(const std::string& raw) {
                 {"time", engine_.gameTime()},
                 {"unscaled", engine_.unscaledTime()},
                 {"timeScale", engine_.timeScale()},
-                {"screen", engine_.currentScreen()}}
-               );
+                {"screen", engine_.currentScreen()}});
     return true;
   }
   if (cmd == "ads") {
@@ -232,10 +230,14 @@ bool Driver::command(const std::string& raw) {
       std::string_view kind = word(rest);
       std::string_view onoff = word(rest);
       AdsControl::Kind k;
-      if (kind == "interstitial") k = AdsControl::Kind::Interstitial;
-      else if (kind == "rewarded") k = AdsControl::Kind::Rewarded;
-      else if (kind == "all") k = AdsControl::Kind::All;
-      else return error("ads ready interstitial|rewarded|all on|off"), true;
+      if (kind == "interstitial")
+        k = AdsControl::Kind::Interstitial;
+      else if (kind == "rewarded")
+        k = AdsControl::Kind::Rewarded;
+      else if (kind == "all")
+        k = AdsControl::Kind::All;
+      else
+        return error("ads ready interstitial|rewarded|all on|off"), true;
       if (onoff != "on" && onoff != "off") return error("ads ready interstitial|rewarded|all on|off"), true;
       ads_->setReady(k, onoff == "on");
       ok();

@@ -12,17 +12,24 @@
 namespace zv {
 
 namespace {
-double round6(double v) { return std::round(v * 1e6) / 1e6; }
+double round6(double v) {
+  return std::round(v * 1e6) / 1e6;
+}
 }  // namespace
 
 Json toJson(const FieldValue& v) {
   switch (v.kind) {
-    case FieldValue::Kind::Null: return nullptr;
-    case FieldValue::Kind::Bool: return v.b;
-    case FieldValue::Kind::Int: return v.i;
-    case FieldValue::Kind::Float: return round6(v.f);
+    case FieldValue::Kind::Null:
+      return nullptr;
+    case FieldValue::Kind::Bool:
+      return v.b;
+    case FieldValue::Kind::Int:
+      return v.i;
+    case FieldValue::Kind::Float:
+      return round6(v.f);
     case FieldValue::Kind::String:
-    case FieldValue::Kind::Object: return v.s;
+    case FieldValue::Kind::Object:
+      return v.s;
     case FieldValue::Kind::List: {
       Json a = Json::array();
       for (const auto& x : v.list) a.push_back(toJson(x));

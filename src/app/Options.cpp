@@ -83,8 +83,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
       if (!value(v) || !decimal(v, o.skill) || o.skill < 0 || o.skill > 1)
         return "--skill needs a probability from 0 to 1";
     } else if (a == "--from") {
-      if (!value(o.from) || (o.from != "Menu" && o.from != "Stage"))
-        return "--from needs Menu or Stage";
+      if (!value(o.from) || (o.from != "Menu" && o.from != "Stage")) return "--from needs Menu or Stage";
     } else if (a == "--monkey") {
       if (!value(v) || !number(v, o.monkey) || o.monkey < 1) return "--monkey needs a number of frames";
     } else if (a == "--store-url") {

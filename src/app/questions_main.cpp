@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
       files.push_back({e.name, e.stage, e.pool, e.present, std::string(e.data, e.size)});
   }
   const zv::BankReport report = zv::validateBank(files);
-  for (const auto& f : report.faults)
-    std::cout << f.file << ":" << f.line << ": " << f.reason << "\n";
+  for (const auto& f : report.faults) std::cout << f.file << ":" << f.line << ": " << f.reason << "\n";
   for (const auto& [name, n] : report.counts) std::cout << name << ": " << n << " records\n";
   std::cout << "first pools: " << report.firstPoolTotal << ", second pools: " << report.secondPoolTotal
             << ", in all: " << report.firstPoolTotal + report.secondPoolTotal << "\n";

@@ -22,7 +22,11 @@ inline std::string stageKey(std::string_view prefix, int stageId) {
   return key;
 }
 
-inline std::string soldeTop(int stageId) { return stageKey(kSoldeTop, stageId); }
-inline std::string soldeTopTemp(int stageId) { return stageKey(kSoldeTopTemp, stageId); }
+inline std::string soldeTop(int stageId) {
+  return stageKey(kSoldeTop, stageId);
+}
+inline std::string soldeTopTemp(int stageId) {
+  return stageKey(kSoldeTopTemp, stageId);
+}
 
 }  // namespace zv::keys

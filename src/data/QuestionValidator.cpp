@@ -32,8 +32,12 @@ bool decode(std::string_view s, std::vector<char32_t>& out) {
   return true;
 }
 
-bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0 || c == 0x202F || c == 0x2009; }
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+bool isBlank(char32_t c) {
+  return c == ' ' || c == '\t' || c == 0xA0 || c == 0x202F || c == 0x2009;
+}
+bool isControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
 bool isInvisible(char32_t c) {
   return c == 0xAD || (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF;
 }
@@ -180,8 +184,9 @@ BankReport validateBank(const std::vector<BankFile>& files) {
       const std::string q = splitFields(r)[0];
       auto [it, fresh] = seen.emplace(q, std::make_pair(f.name, line));
       if (!fresh && it->second.first != f.name)
-        report.faults.push_back({f.name, line, "question already asked in " + it->second.first +
-                                                   " line " + std::to_string(it->second.second)});
+        report.faults.push_back(
+            {f.name, line,
+             "question already asked in " + it->second.first + " line " + std::to_string(it->second.second)});
     }
   }
   return report;

@@ -23,7 +23,9 @@ void bdd::created() {
   total_question2 = static_cast<int>(lst_question2.size());
 }
 
-void bdd::started() { idMarhla = prefs().readInt(keys::kIdMarhla); }
+void bdd::started() {
+  idMarhla = prefs().readInt(keys::kIdMarhla);
+}
 
 std::optional<std::string> bdd::drawFrom(std::vector<std::string>& pool) {
   const int n = static_cast<int>(pool.size());
@@ -34,9 +36,15 @@ std::optional<std::string> bdd::drawFrom(std::vector<std::string>& pool) {
   return record;
 }
 
-std::optional<std::string> bdd::ligneAleatoire1() { return drawFrom(lst_question1); }
-std::optional<std::string> bdd::ligneAleatoire2() { return drawFrom(lst_question2); }
-void bdd::remove1() { lst_question1.clear(); }
+std::optional<std::string> bdd::ligneAleatoire1() {
+  return drawFrom(lst_question1);
+}
+std::optional<std::string> bdd::ligneAleatoire2() {
+  return drawFrom(lst_question2);
+}
+void bdd::remove1() {
+  lst_question1.clear();
+}
 
 void bdd::reflect(Reflector& r) {
   r.field("idMarhla", idMarhla);

@@ -65,9 +65,13 @@ void ButtonScript::updateFalse() {
   showPicture(im_faux);
 }
 
-void ButtonScript::Selectpublic() { showPicture(im_selectpublic); }
+void ButtonScript::Selectpublic() {
+  showPicture(im_selectpublic);
+}
 
-void ButtonScript::ikhtiareljomhorselect() { showPicture(im_faux); }
+void ButtonScript::ikhtiareljomhorselect() {
+  showPicture(im_faux);
+}
 
 void ButtonScript::reflect(Reflector& r) {
   r.field("cameraBaf", cameraBaf);

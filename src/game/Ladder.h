@@ -9,7 +9,9 @@ inline constexpr std::array<int, kRungCount> kRungAmounts = {
     100, 200, 300, 500, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 125000, 250000, 500000, 1000000};
 
 // The amount the balance counts up from when `score` reaches a rung: the previous rung's.
-inline constexpr int rungStart(int score) { return score <= 0 ? 0 : kRungAmounts[score - 1]; }
+inline constexpr int rungStart(int score) {
+  return score <= 0 ? 0 : kRungAmounts[score - 1];
+}
 
 // Stars of a balance: three for the top rung exactly, two from 32000, one from 1000.
 inline constexpr int starsFor(int balance) {

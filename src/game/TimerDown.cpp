@@ -26,9 +26,13 @@ void TimerDown::barTimeStop() {
   countdown = {};
 }
 
-void TimerDown::zero() { TextIndicator->text = "0"; }
+void TimerDown::zero() {
+  TextIndicator->text = "0";
+}
 
-bool TimerDown::counting() const { return countdown && engine().scheduler().running(countdown); }
+bool TimerDown::counting() const {
+  return countdown && engine().scheduler().running(countdown);
+}
 
 namespace {
 // Counts a countdown as alive from its start until its frame ends, stopped or finished.
@@ -78,7 +82,9 @@ void TimerDown::reflect(Reflector& r) {
   r.op("zero", [this] { zero(); });
 }
 
-void BarScript::started() { im_bar = Ref<Image>(object().get<Image>()); }
+void BarScript::started() {
+  im_bar = Ref<Image>(object().get<Image>());
+}
 
 void BarScript::barTimeStart() {
   sec = 0;
@@ -92,7 +98,9 @@ void BarScript::barTimeStop() {
   countdown = {};
 }
 
-bool BarScript::counting() const { return countdown && engine().scheduler().running(countdown); }
+bool BarScript::counting() const {
+  return countdown && engine().scheduler().running(countdown);
+}
 
 Sequence BarScript::imstart() {
   while (sec < timeToAnswer) {
@@ -109,7 +117,9 @@ Sequence BarScript::imstart() {
   countdown = {};
 }
 
-Sequence BarScript::LoadGameOver() { co_await wait(3); }
+Sequence BarScript::LoadGameOver() {
+  co_await wait(3);
+}
 
 void BarScript::reflect(Reflector& r) {
   r.field("im_bar", im_bar);

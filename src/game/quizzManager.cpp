@@ -159,9 +159,13 @@ void quizzManager::Answer() {
   }
 }
 
-void quizzManager::GameHover() { Gameover->show(); }
+void quizzManager::GameHover() {
+  Gameover->show();
+}
 
-void quizzManager::Stage() { loadScreen("Stage"); }
+void quizzManager::Stage() {
+  loadScreen("Stage");
+}
 
 // ---- The prize ladder, every frame ----
 
@@ -214,8 +218,8 @@ void quizzManager::countUp(int from, int amount) {
   if (lerpOn) lerp += frameTime() / duration;
   if (lerp > 2) lerpOn = false;
   const float t = lerp < 0 ? 0.f : lerp > 1 ? 1.f : lerp;
-  const float v = static_cast<float>(Lastscor) +
-                  (static_cast<float>(soldeTop) - static_cast<float>(Lastscor)) * t;
+  const float v =
+      static_cast<float>(Lastscor) + (static_cast<float>(soldeTop) - static_cast<float>(Lastscor)) * t;
   soldeTop = static_cast<int>(v);
 }
 
@@ -256,8 +260,12 @@ Sequence quizzManager::pausseVectoire2() {
 
 // ---- End of the phone and poll helps ----
 
-void quizzManager::mobilee() { startSequence(pauseMobile()); }
-void quizzManager::taswittt() { startSequence(pausse()); }
+void quizzManager::mobilee() {
+  startSequence(pauseMobile());
+}
+void quizzManager::taswittt() {
+  startSequence(pausse());
+}
 
 Sequence quizzManager::pauseMobile() {
   co_await wait(8);
@@ -299,8 +307,7 @@ void quizzManager::reflect(Reflector& r) {
   r.field("userName", userName);
   r.field("topuserName", topuserName);
   r.field("Toptextuser", Toptextuser);
-  for (int i = 0; i < kRungCount; ++i)
-    r.field("playAudio" + std::to_string(kRungAmounts[i]), playAudio[i]);
+  for (int i = 0; i < kRungCount; ++i) r.field("playAudio" + std::to_string(kRungAmounts[i]), playAudio[i]);
   r.field("introGorj", introGorj);
   for (int i = 0; i < kRungCount; ++i) r.field("sah" + std::to_string(kRungAmounts[i]), sah[i]);
   r.field("p1", p1);
@@ -312,8 +319,7 @@ void quizzManager::reflect(Reflector& r) {
   r.field("canPlay", canPlay);
   r.field("score", score);
   for (int i = 0; i < kRungCount; ++i) r.field("anim" + std::to_string(kRungAmounts[i]), anim[i]);
-  for (int i = 0; i < kRungCount; ++i)
-    r.field("Selector" + std::to_string(kRungAmounts[i]), Selector[i]);
+  for (int i = 0; i < kRungCount; ++i) r.field("Selector" + std::to_string(kRungAmounts[i]), Selector[i]);
   r.field("btn", btn);
   r.field("show", show);
   r.field("showAnim", showAnim);

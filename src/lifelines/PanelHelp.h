@@ -20,7 +20,7 @@ struct PanelHelpUse {
   const SoundClip& sound;
   const SoundClip& sound2;
   Ref<AnimationController>& anim;
-  std::function<void()> selectOnPanel;          // the answer panel names the right answer
+  std::function<void()> selectOnPanel;           // the answer panel names the right answer
   std::function<void(quizzManager&)> endOnQuiz;  // the controller's end sequence, last use
   std::function<void()> endKeepingPanel;         // the help's own end, uses left
 };

@@ -14,8 +14,7 @@ void Phone::mobileo() {
                        [this] {
                          if (auto* panel = findComponent<testmob>("PanelMos")) panel->selectmob();
                        },
-                       [](quizzManager& quiz) { quiz.mobilee(); },
-                       [this] { startSequence(endOfCall()); }});
+                       [](quizzManager& quiz) { quiz.mobilee(); }, [this] { startSequence(endOfCall()); }});
 }
 
 Sequence Phone::endOfCall() {
@@ -56,7 +55,9 @@ Sequence testmob::pause() {
     if (auto* b = o->get<ButtonScript>()) b->Selectpublic();
 }
 
-void testmob::clearbutton() { lst_boutons.clear(); }
+void testmob::clearbutton() {
+  lst_boutons.clear();
+}
 
 void testmob::reflect(Reflector& r) {
   r.field("mobil", mobil);

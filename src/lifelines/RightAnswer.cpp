@@ -5,7 +5,8 @@
 
 namespace zv {
 
-std::vector<Ref<SceneObject>> findRightAnswer(const Component& from, const std::optional<std::string>& reponse) {
+std::vector<Ref<SceneObject>> findRightAnswer(const Component& from,
+                                              const std::optional<std::string>& reponse) {
   std::vector<Ref<SceneObject>> out;
   for (SceneObject* o : from.engine().findAllWithTag("bouton")) {
     SceneObject* text = o->child("Text");

@@ -12,6 +12,7 @@ class SceneObject;
 
 // Finding the right answer, shared by the phone and the poll: every shown answer button whose
 // child "Text" reads exactly the controller's right answer, in the order the search returns them.
-std::vector<Ref<SceneObject>> findRightAnswer(const Component& from, const std::optional<std::string>& reponse);
+std::vector<Ref<SceneObject>> findRightAnswer(const Component& from,
+                                              const std::optional<std::string>& reponse);
 
 }  // namespace zv

@@ -1,7 +1,7 @@
 #include "lifelines/taswit.h"
 
-#include "lifelines/PanelHelp.h"
 #include "game/quizzManager.h"
+#include "lifelines/PanelHelp.h"
 #include "lifelines/testvotte.h"
 #include "platform/Engine.h"
 
@@ -12,8 +12,7 @@ void taswit::taswitt() {
                        [this] {
                          if (auto* panel = findComponent<testvotte>("PanelMos")) panel->selectedVotte();
                        },
-                       [](quizzManager& quiz) { quiz.taswittt(); },
-                       [this] { startSequence(endOfPoll()); }});
+                       [](quizzManager& quiz) { quiz.taswittt(); }, [this] { startSequence(endOfPoll()); }});
 }
 
 Sequence taswit::endOfPoll() {

@@ -26,7 +26,9 @@ Sequence testvotte::pause() {
     if (auto* b = o->get<ButtonScript>()) b->Selectpublic();
 }
 
-void testvotte::clearbutton() { lst_boutons.clear(); }
+void testvotte::clearbutton() {
+  lst_boutons.clear();
+}
 
 void testvotte::reflect(Reflector& r) {
   r.field("cValue", cValue);

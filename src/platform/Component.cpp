@@ -8,11 +8,17 @@ SceneObject& Component::object() const {
   return object_ ? *object_ : inertInstance<SceneObject>();
 }
 
-bool Component::hasEngine() const { return object_ && object_->engine(); }
+bool Component::hasEngine() const {
+  return object_ && object_->engine();
+}
 
-Engine& Component::engine() const { return *object().engine(); }
+Engine& Component::engine() const {
+  return *object().engine();
+}
 
-SceneObject* Component::find(std::string_view name) const { return engine().find(name); }
+SceneObject* Component::find(std::string_view name) const {
+  return engine().find(name);
+}
 
 std::vector<SceneObject*> Component::findAllWithTag(std::string_view tag) const {
   return engine().findAllWithTag(tag);
@@ -22,7 +28,9 @@ void Component::destroy(SceneObject* o) const {
   if (o) engine().destroy(o);
 }
 
-void Component::loadScreen(std::string_view name) const { engine().loadScreen(name); }
+void Component::loadScreen(std::string_view name) const {
+  engine().loadScreen(name);
+}
 
 SequenceHandle Component::startSequence(Sequence s) {
   return engine().scheduler().adopt(this, std::move(s));
@@ -40,11 +48,23 @@ void Component::callLaterFn(double seconds, std::function<void()> fn) {
   engine().scheduler().callLater(this, engine().gameTime() + seconds, std::move(fn));
 }
 
-float Component::frameTime() const { return engine().frameTime(); }
-float Component::timeScale() const { return engine().timeScale(); }
-void Component::setTimeScale(float s) const { engine().setTimeScale(s); }
-PreferenceStore& Component::prefs() const { return engine().prefs(); }
-AdsPackage& Component::ads() const { return engine().ads(); }
-Random& Component::random() const { return engine().random(); }
+float Component::frameTime() const {
+  return engine().frameTime();
+}
+float Component::timeScale() const {
+  return engine().timeScale();
+}
+void Component::setTimeScale(float s) const {
+  engine().setTimeScale(s);
+}
+PreferenceStore& Component::prefs() const {
+  return engine().prefs();
+}
+AdsPackage& Component::ads() const {
+  return engine().ads();
+}
+Random& Component::random() const {
+  return engine().random();
+}
 
 }  // namespace zv

@@ -26,7 +26,10 @@ class Component {
   virtual void frame() {}
   virtual void reflect(Reflector& r) { (void)r; }
   // Parts that move over time (animations) advance here, after the sequences of the frame.
-  virtual void animate(float unscaledDt, float gameDt) { (void)unscaledDt; (void)gameDt; }
+  virtual void animate(float unscaledDt, float gameDt) {
+    (void)unscaledDt;
+    (void)gameDt;
+  }
 
   SceneObject& object() const;
   Engine& engine() const;

@@ -7,7 +7,9 @@ namespace zv {
 
 namespace {
 
-FieldValue str(std::string s) { return toField(s); }
+FieldValue str(std::string s) {
+  return toField(s);
+}
 
 // Records every call of the game to the ads package in the event log, then forwards it.
 class LoggingAds : public AdsPackage {
@@ -63,9 +65,13 @@ void Engine::registerScreen(std::string name, ScreenBuilder builder) {
   screens_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::hasScreen(std::string_view name) const { return screens_.find(name) != screens_.end(); }
+bool Engine::hasScreen(std::string_view name) const {
+  return screens_.find(name) != screens_.end();
+}
 
-void Engine::loadScreen(std::string_view name) { pendingLoad_ = std::string(name); }
+void Engine::loadScreen(std::string_view name) {
+  pendingLoad_ = std::string(name);
+}
 
 void Engine::loadScreenNow(std::string_view name) {
   pendingLoad_ = std::string(name);
@@ -176,7 +182,9 @@ void Engine::objectActivated(SceneObject& o) {
   }
 }
 
-void Engine::queueInput(std::function<void()> fn) { input_.push_back(std::move(fn)); }
+void Engine::queueInput(std::function<void()> fn) {
+  input_.push_back(std::move(fn));
+}
 
 void Engine::setTimeScale(float s) {
   timeScale_ = s < 0 ? 0 : s;
@@ -188,7 +196,9 @@ void Engine::log(std::string kind, std::vector<std::pair<std::string, FieldValue
   events_.add(Event{frame_, gameTime_, std::move(kind), std::move(data)});
 }
 
-AdsPackage& Engine::ads() { return *loggingAds_; }
+AdsPackage& Engine::ads() {
+  return *loggingAds_;
+}
 
 void Engine::openUrl(std::string_view url) {
   log("url", {{"value", toField(std::string(url))}});

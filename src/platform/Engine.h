@@ -10,8 +10,8 @@
 
 #include "platform/EventLog.h"
 #include "platform/Random.h"
-#include "platform/Scheduler.h"
 #include "platform/SceneObject.h"
+#include "platform/Scheduler.h"
 #include "platform/services/AdsPackage.h"
 #include "platform/services/AudioSink.h"
 #include "platform/services/Platform.h"
@@ -103,7 +103,9 @@ class Engine {
 
   // Services of the layers above the engine (a question source, say), by type; null when none.
   template <class T>
-  void provide(T* service) { extra_[std::type_index(typeid(T))] = service; }
+  void provide(T* service) {
+    extra_[std::type_index(typeid(T))] = service;
+  }
   template <class T>
   T* service() const {
     auto it = extra_.find(std::type_index(typeid(T)));

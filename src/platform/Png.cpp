@@ -21,8 +21,8 @@ void chunk(std::vector<unsigned char>& out, const char* type, const unsigned cha
   const size_t start = out.size();
   out.insert(out.end(), type, type + 4);
   if (n) out.insert(out.end(), data, data + n);
-  const unsigned crc = static_cast<unsigned>(
-      crc32(0, out.data() + start, static_cast<uInt>(out.size() - start)));
+  const unsigned crc =
+      static_cast<unsigned>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start)));
   put32(out, crc);
 }
 

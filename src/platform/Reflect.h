@@ -26,17 +26,47 @@ struct FieldValue {
 
 std::string objectPath(const SceneObject* o);
 
-inline FieldValue toField(const FieldValue& v) { return v; }
-inline FieldValue toField(bool v) { FieldValue f; f.kind = FieldValue::Kind::Bool; f.b = v; return f; }
-inline FieldValue toField(int v) { FieldValue f; f.kind = FieldValue::Kind::Int; f.i = v; return f; }
-inline FieldValue toField(float v) { FieldValue f; f.kind = FieldValue::Kind::Float; f.f = v; return f; }
-inline FieldValue toField(const std::string& v) { FieldValue f; f.kind = FieldValue::Kind::String; f.s = v; return f; }
-inline FieldValue toField(const char* v) { return toField(std::string(v)); }
-inline FieldValue toField(const SoundClip& v) { return toField(v.name); }
-inline FieldValue toField(const Picture& v) { return toField(v.name); }
+inline FieldValue toField(const FieldValue& v) {
+  return v;
+}
+inline FieldValue toField(bool v) {
+  FieldValue f;
+  f.kind = FieldValue::Kind::Bool;
+  f.b = v;
+  return f;
+}
+inline FieldValue toField(int v) {
+  FieldValue f;
+  f.kind = FieldValue::Kind::Int;
+  f.i = v;
+  return f;
+}
+inline FieldValue toField(float v) {
+  FieldValue f;
+  f.kind = FieldValue::Kind::Float;
+  f.f = v;
+  return f;
+}
+inline FieldValue toField(const std::string& v) {
+  FieldValue f;
+  f.kind = FieldValue::Kind::String;
+  f.s = v;
+  return f;
+}
+inline FieldValue toField(const char* v) {
+  return toField(std::string(v));
+}
+inline FieldValue toField(const SoundClip& v) {
+  return toField(v.name);
+}
+inline FieldValue toField(const Picture& v) {
+  return toField(v.name);
+}
 FieldValue objectField(const SceneObject* o);
 template <class T>
-FieldValue toField(const Ref<T>& r) { return objectField(r.owner()); }
+FieldValue toField(const Ref<T>& r) {
+  return objectField(r.owner());
+}
 template <class T>
 FieldValue toField(const std::vector<T>& v) {
   FieldValue f;
@@ -57,13 +87,19 @@ FieldValue toField(const std::array<T, N>& v) {
 class Reflector {
  public:
   virtual ~Reflector() = default;
-  virtual void value(std::string_view name, FieldValue v) { (void)name; (void)v; }
+  virtual void value(std::string_view name, FieldValue v) {
+    (void)name;
+    (void)v;
+  }
   virtual void operation(std::string_view name, std::function<void(std::string_view)> fn) {
-    (void)name; (void)fn;
+    (void)name;
+    (void)fn;
   }
 
   template <class T>
-  void field(std::string_view name, const T& v) { value(name, toField(v)); }
+  void field(std::string_view name, const T& v) {
+    value(name, toField(v));
+  }
   void op(std::string_view name, std::function<void()> fn) {
     operation(name, [fn = std::move(fn)](std::string_view) { fn(); });
   }

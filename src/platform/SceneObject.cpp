@@ -4,8 +4,7 @@
 
 namespace zv {
 
-SceneObject::SceneObject(Engine* engine, std::string name)
-    : engine_(engine), name_(std::move(name)) {}
+SceneObject::SceneObject(Engine* engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -24,7 +23,9 @@ void SceneObject::show() {
   if (engine_ && isShown()) engine_->objectActivated(*this);
 }
 
-void SceneObject::hide() { shown_ = false; }
+void SceneObject::hide() {
+  shown_ = false;
+}
 
 SceneObject* SceneObject::child(std::string_view name) const {
   for (const auto& c : children_)

@@ -24,7 +24,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
   const std::string& name() const { return name_; }
   const std::string& tag() const { return tag_; }
-  SceneObject& setTag(std::string tag) { tag_ = std::move(tag); return *this; }
+  SceneObject& setTag(std::string tag) {
+    tag_ = std::move(tag);
+    return *this;
+  }
   Rect rect;
 
   // Own flag and in-hierarchy state (itself and every ancestor shown).
@@ -39,7 +42,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   // Sees hidden children too.
   SceneObject* child(std::string_view name) const;
   SceneObject& addChild(std::string name, Rect r = {});
-  SceneObject& at(Rect r) { rect = r; return *this; }
+  SceneObject& at(Rect r) {
+    rect = r;
+    return *this;
+  }
 
   template <class T, class... Args>
   T& add(Args&&... args);

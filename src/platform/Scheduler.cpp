@@ -6,7 +6,9 @@
 
 namespace zv {
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+  clear();
+}
 
 SequenceHandle Scheduler::adopt(Component* owner, Sequence seq) {
   Sequence::Handle h = seq.release();

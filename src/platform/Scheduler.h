@@ -33,8 +33,8 @@ class Scheduler {
   struct Entry {
     std::uint64_t id = 0;
     Component* owner = nullptr;
-    Sequence::Handle coro;          // a sequence, or
-    std::function<void()> call;     // a delayed call
+    Sequence::Handle coro;       // a sequence, or
+    std::function<void()> call;  // a delayed call
     double callAt = 0;
     bool dead = false;
   };

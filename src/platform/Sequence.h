@@ -71,9 +71,7 @@ struct WaitAwaiter {
 
 struct EndOfFrameAwaiter {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Handle h) const noexcept {
-    h.promise().resume = Sequence::Resume::EndOfFrame;
-  }
+  void await_suspend(Sequence::Handle h) const noexcept { h.promise().resume = Sequence::Resume::EndOfFrame; }
   void await_resume() const noexcept {}
 };
 

@@ -10,6 +10,8 @@ void chow::frame() {
   if (TextLabel* balance = quiz->txtscore.get()) show->text = balance->text;
 }
 
-void chow::reflect(Reflector& r) { r.field("show", show); }
+void chow::reflect(Reflector& r) {
+  r.field("show", show);
+}
 
 }  // namespace zv

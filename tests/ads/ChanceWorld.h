@@ -70,12 +70,11 @@ struct ChanceWorld : AdsHolder, QuizWorld {
     return n;
   }
   // Position in the event log of the first event of a kind (with a field value), -1 if none.
-  long long firstEvent(const std::string& kind, const std::string& key = {},
-                       const std::string& value = {}, size_t from = 0) {
+  long long firstEvent(const std::string& kind, const std::string& key = {}, const std::string& value = {},
+                       size_t from = 0) {
     const auto& all = engine.events().all();
     for (size_t i = from; i < all.size(); ++i)
-      if (all[i].kind == kind && (key.empty() || all[i].str(key) == value))
-        return static_cast<long long>(i);
+      if (all[i].kind == kind && (key.empty() || all[i].str(key) == value)) return static_cast<long long>(i);
     return -1;
   }
 };

@@ -84,9 +84,7 @@ TEST(SecondChance, AVideoNotWatchedToTheEndLeavesTheGameStopped) {
     bool closed;
     const char* arrangement;
   } cases[] = {
-      {0, true, "Not watched"},
-      {9, true, "Not watched"},
-      {10, false, "Idle"},  // ran to the end
+      {0, true, "Not watched"}, {9, true, "Not watched"}, {10, false, "Idle"},  // ran to the end
   };
   for (const Case& c : cases) {
     ChanceWorld w(AdsMode::Simulated);

@@ -43,7 +43,8 @@ TEST(Bot, PlaysWholeGamesFromLaunchWithEveryInvariantHolding) {
     AdsMode mode;
     double skill;
     const char* from;
-  } cases[] = {{AdsMode::Instant, 0.9, "Stage"}, {AdsMode::Simulated, 0.6, "Menu"}, {AdsMode::None, 0.99, "Stage"}};
+  } cases[] = {
+      {AdsMode::Instant, 0.9, "Stage"}, {AdsMode::Simulated, 0.6, "Menu"}, {AdsMode::None, 0.99, "Stage"}};
   for (const Case& c : cases) {
     BotWorld w(c.mode);
     BotOptions o;

@@ -1,12 +1,12 @@
 // The headless driver, command by command, against the real quiz screen and a small test screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/Driver.h"
 #include "platform/parts/Button.h"
@@ -109,7 +109,8 @@ TEST(Driver, AnswersEveryCommandWithOneJsonLine) {
   EXPECT_EQ(w.run("inspect Canvas quizzManager")["score"], -1);
   EXPECT_EQ(w.run("time")["screen"], "Level1");
 
-  const auto shot = std::filesystem::temp_directory_path() / ("zv-driver-shot-" + std::to_string(getpid()) + ".png");
+  const auto shot =
+      std::filesystem::temp_directory_path() / ("zv-driver-shot-" + std::to_string(getpid()) + ".png");
   Json s = w.run("screenshot " + shot.string());
   EXPECT_EQ(s["width"], 1280);
   EXPECT_TRUE(std::filesystem::file_size(shot) > 100);
@@ -119,8 +120,9 @@ TEST(Driver, AnswersEveryCommandWithOneJsonLine) {
 TEST(Driver, BadInputAnswersAnErrorWithItsLineAndGoesOn) {
   DriverWorld w;
   w.run("load Test");
-  for (const char* bad : {"jump", "frames", "frames -3", "frames lots", "load Nowhere", "inspect Root/Btn Nope",
-                          "prefs", "ads ready all on", "screenshot", "dump No/Such"}) {
+  for (const char* bad :
+       {"jump", "frames", "frames -3", "frames lots", "load Nowhere", "inspect Root/Btn Nope", "prefs",
+        "ads ready all on", "screenshot", "dump No/Such"}) {
     Json j = w.run(bad);
     EXPECT_TRUE(j.contains("error")) << bad;
     EXPECT_TRUE(j.contains("line")) << bad;
@@ -147,8 +149,9 @@ std::string runGame(const std::string& args, const std::string& script, int& sta
   const fs::path dir = exeDir();
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
-  const std::string cmd = std::string(ZV_BINARY_DIR) + "/zandrovia --headless --data-dir " + (dir / "data").string() +
-                          " " + args + " > " + (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string();
+  const std::string cmd = std::string(ZV_BINARY_DIR) + "/zandrovia --headless --data-dir " +
+                          (dir / "data").string() + " " + args + " > " + (dir / "out.txt").string() + " 2> " +
+                          (dir / "err.txt").string();
   status = WEXITSTATUS(std::system(cmd.c_str()));
   std::ifstream in(dir / "out.txt");
   return std::string((std::istreambuf_iterator<char>(in)), {});

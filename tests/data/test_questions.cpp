@@ -1,11 +1,11 @@
 // The question bank: the validator, the built-in files and the draws of `bdd`.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 #include "data/EmbeddedQuestions.h"
 #include "data/QuestionValidator.h"
@@ -53,7 +53,8 @@ TEST(QuestionValidator, RejectsEachFaultWithItsLineAndReason) {
   for (const Case& c : cases) {
     auto faults = validateQuestionFile("stage05-2.txt", c.text, -1);
     bool found = false;
-    for (const auto& f : faults) found |= f.line == c.line && f.reason == c.reason && f.file == "stage05-2.txt";
+    for (const auto& f : faults)
+      found |= f.line == c.line && f.reason == c.reason && f.file == "stage05-2.txt";
     EXPECT_TRUE(found) << "expected [" << c.reason << "] on line " << c.line << " for: " << c.text;
   }
 }

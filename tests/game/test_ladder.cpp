@@ -42,7 +42,7 @@ TEST(Ladder, BestBalanceIsWrittenOnlyWhenGreaterAndLastBalanceAlways) {
   w.store.writeInt("soldeTopTemp1", 777);
   w.startGame();
   EXPECT_EQ(w.store.readInt("soldeTopTemp1"), 0);  // a new game restarts the last balance
-  reachScore(w, 4);                                 // 1000
+  reachScore(w, 4);                                // 1000
   w.run(3);
   EXPECT_EQ(w.store.readInt("soldeTop1"), 2000);
   EXPECT_EQ(w.store.readInt("soldeTopTemp1"), 1000);
@@ -81,16 +81,16 @@ TEST(Ladder, AtOneThousandTheBonusAndTheChangeQuestionHelpFollow) {
   w.pressRight();  // 1000, at time 0
   w.frames(119);
   EXPECT_FALSE(banner.shownSelf());
-  w.frames(1);     // 2 s
+  w.frames(1);  // 2 s
   EXPECT_TRUE(banner.shownSelf());
-  w.frames(179);   // just before 5 s
+  w.frames(179);  // just before 5 s
   EXPECT_FALSE(bonus.shownSelf());
-  w.frames(1);     // 5 s
+  w.frames(1);  // 5 s
   EXPECT_TRUE(bonus.shownSelf());
   EXPECT_EQ(w.soundCount("mossa3ada4"), 1);
   w.frames(59);
   EXPECT_FALSE(change.shownSelf());
-  w.frames(1);     // 6 s
+  w.frames(1);  // 6 s
   EXPECT_TRUE(change.shownSelf());
   EXPECT_FALSE(bonus.shownSelf());
   EXPECT_EQ(w.soundCount("AideAdd"), 1);

@@ -23,8 +23,14 @@ class Probe : public Component {
  public:
   explicit Probe(std::string id = "p") : id(std::move(id)) {}
   const char* typeName() const override { return "Probe"; }
-  void created() override { trace(id + ".created"); ++createdCount; }
-  void started() override { trace(id + ".started"); ++startedCount; }
+  void created() override {
+    trace(id + ".created");
+    ++createdCount;
+  }
+  void started() override {
+    trace(id + ".started");
+    ++startedCount;
+  }
   void frame() override {
     ++frameCount;
     if (traceFrames) trace(id + ".frame");

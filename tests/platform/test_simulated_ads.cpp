@@ -66,8 +66,7 @@ TEST(SimulatedAds, NothingLoadsBeforeInitialiseThenEachKindIsReadyAFewSecondsAft
             std::llround(SimulatedAds::kInterstitialLoadSeconds * 60));
   EXPECT_FALSE(a.ads.isRewardedVideoReady());
   EXPECT_EQ(a.until([&] { return a.ads.isRewardedVideoReady(); }),
-            std::llround((SimulatedAds::kRewardedLoadSeconds -
-                          SimulatedAds::kInterstitialLoadSeconds) * 60));
+            std::llround((SimulatedAds::kRewardedLoadSeconds - SimulatedAds::kInterstitialLoadSeconds) * 60));
 }
 
 TEST(SimulatedAds, ARewardedVideoFreezesTheGameRunsTenSecondsAndReportsOnceOnTheNextFrame) {
@@ -123,9 +122,12 @@ TEST(SimulatedAds, AVideoEndsAsFinishedOrClosedAndLoadsAgainAfterwards) {
     a.run(c.watchFor);
     ASSERT_TRUE(a.ads.overlayUp()) << c.how;
     const std::string how = c.how;
-    if (how == "finished by the tester") EXPECT_TRUE(a.ads.finish());
-    else if (how == "closed by the player") EXPECT_TRUE(a.ads.closeByPlayer());
-    else EXPECT_TRUE(a.ads.close());
+    if (how == "finished by the tester")
+      EXPECT_TRUE(a.ads.finish());
+    else if (how == "closed by the player")
+      EXPECT_TRUE(a.ads.closeByPlayer());
+    else
+      EXPECT_TRUE(a.ads.close());
     EXPECT_FALSE(a.ads.overlayUp()) << c.how;
     EXPECT_TRUE(a.results.empty()) << c.how;
     a.frames(1);

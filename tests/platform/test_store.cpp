@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "support/TempDir.h"
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -24,6 +22,7 @@
 
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace zv {
 namespace {
@@ -60,16 +59,14 @@ std::map<std::string, std::string> rowsOnDisk(const fs::path& file) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, svalue FROM prefs", -1, &s, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, svalue FROM prefs", -1, &s, nullptr) == SQLITE_OK) {
       while (sqlite3_step(s) == SQLITE_ROW) {
         const auto text = [s](int col) {
           const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
           return p ? std::string(p, sqlite3_column_bytes(s, col)) : std::string();
         };
-        rows[text(0)] = sqlite3_column_int(s, 1) == 1
-                            ? "i:" + std::to_string(sqlite3_column_int(s, 2))
-                            : "s:" + text(3);
+        rows[text(0)] =
+            sqlite3_column_int(s, 1) == 1 ? "i:" + std::to_string(sqlite3_column_int(s, 2)) : "s:" + text(3);
       }
     }
     sqlite3_finalize(s);
@@ -118,8 +115,12 @@ struct Write {
   int number;
   std::string text;
 };
-Write writeInt(int n) { return {true, n, {}}; }
-Write writeString(std::string s) { return {false, 0, std::move(s)}; }
+Write writeInt(int n) {
+  return {true, n, {}};
+}
+Write writeString(std::string s) {
+  return {false, 0, std::move(s)};
+}
 
 // Writes to one key, in order, and what the key must read afterwards.
 struct KindCase {
@@ -209,8 +210,7 @@ TEST_P(StoreContractTest, DeleteAllRemovesEveryKey) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, StoreContractTest,
-                         ::testing::Values(Backend::kMemory, Backend::kSqlite),
+INSTANTIATE_TEST_SUITE_P(Stores, StoreContractTest, ::testing::Values(Backend::kMemory, Backend::kSqlite),
                          [](const auto& info) {
                            return info.param == Backend::kMemory ? "Memory" : "Sqlite";
                          });
@@ -223,9 +223,7 @@ class SqliteStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
 
-  std::unique_ptr<PreferenceStore> open() {
-    return SqliteStore::open(dir_.path().string(), warnings_);
-  }
+  std::unique_ptr<PreferenceStore> open() { return SqliteStore::open(dir_.path().string(), warnings_); }
   fs::path file() const { return dir_.path() / "prefs.sqlite3"; }
   std::uintmax_t walBytes() const {
     std::error_code ec;
@@ -410,8 +408,7 @@ struct Damage {
 void makeForeignDatabase(const fs::path& file) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE prefs(x); INSERT INTO prefs VALUES(1);", nullptr, nullptr,
-               nullptr);
+  sqlite3_exec(db, "CREATE TABLE prefs(x); INSERT INTO prefs VALUES(1);", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 
@@ -531,8 +528,7 @@ const BadFolder kBadFolders[] = {
      }},
 };
 
-class UnusableFolderTest : public SqliteStoreTest,
-                           public ::testing::WithParamInterface<BadFolder> {};
+class UnusableFolderTest : public SqliteStoreTest, public ::testing::WithParamInterface<BadFolder> {};
 
 TEST_P(UnusableFolderTest, FallsBackToMemoryWithOneWarning) {
   const fs::path folder = GetParam().prepare(dir_.path());

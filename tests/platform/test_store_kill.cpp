@@ -9,8 +9,6 @@
 // none half-written, none the game did not write.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-
-#include "support/TempDir.h"
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -34,6 +32,7 @@
 
 #include "platform/store/SqliteStore.h"
 #include "support/QuizWorld.h"
+#include "support/TempDir.h"
 
 namespace zv {
 namespace {

@@ -44,12 +44,13 @@ TextLabel& label(ChanceWorld& w, const std::string& path) {
   return *w.engine.findPath(path)->get<TextLabel>();
 }
 
-gameOverr& panel(ChanceWorld& w) { return *w.quiz().Gameover->get<gameOverr>(); }
+gameOverr& panel(ChanceWorld& w) {
+  return *w.quiz().Gameover->get<gameOverr>();
+}
 
 bool musicStopped(ChanceWorld& w) {
   for (const Event& e : w.engine.events().all())
-    if (e.kind == "sound" && e.str("op") == "stop" && e.str("object") == "Canvas/Music")
-      return true;
+    if (e.kind == "sound" && e.str("op") == "stop" && e.str("object") == "Canvas/Music") return true;
   return false;
 }
 
@@ -59,7 +60,7 @@ TEST(GameOver, ThePanelShowsTheLastBalanceOfTheGameEachWayIn) {
     Way way;
     const char* score;
   } cases[] = {
-      {0, Way::TimeOut, "€ 0"},       {0, Way::Declined, "€ 0"},       {0, Way::Quit, "€ 0"},
+      {0, Way::TimeOut, "€ 0"},       {0, Way::Declined, "€ 0"},     {0, Way::Quit, "€ 0"},
       {10, Way::Declined, "€ 32000"}, {10, Way::TimeOut, "€ 32000"}, {10, Way::Quit, "€ 32000"},
   };
   for (const Case& c : cases) {

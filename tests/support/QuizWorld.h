@@ -5,8 +5,8 @@
 
 #include "ads/rewardads.h"
 #include "data/PrefKeys.h"
-#include "data/bdd.h"
 #include "data/Questions.h"
+#include "data/bdd.h"
 #include "game/ButtonScript.h"
 #include "game/TimerDown.h"
 #include "game/quizzManager.h"
@@ -21,8 +21,8 @@ namespace zv::test {
 // its right answer reads "right 1.2.7".
 inline std::string fixtureRecord(int stage, int pool, int n) {
   const std::string id = std::to_string(stage) + "." + std::to_string(pool) + "." + std::to_string(n);
-  return "S" + std::to_string(stage) + "P" + std::to_string(pool) + "Q" + std::to_string(n) +
-         " ?|wrong a " + id + "|wrong b " + id + "|wrong c " + id + "|right " + id;
+  return "S" + std::to_string(stage) + "P" + std::to_string(pool) + "Q" + std::to_string(n) + " ?|wrong a " +
+         id + "|wrong b " + id + "|wrong c " + id + "|right " + id;
 }
 
 inline std::vector<std::string> fixturePool(int stage, int pool, int count) {
@@ -85,8 +85,9 @@ struct QuizWorld : TestWorld {
     return n;
   }
   int soundCount(const std::string& clip) {
-    return static_cast<int>(std::count_if(engine.events().all().begin(), engine.events().all().end(),
-                                          [&](const Event& e) { return e.kind == "sound" && e.str("clip") == clip; }));
+    return static_cast<int>(
+        std::count_if(engine.events().all().begin(), engine.events().all().end(),
+                      [&](const Event& e) { return e.kind == "sound" && e.str("clip") == clip; }));
   }
 
   FixedQuestionSource bank;

@@ -1,8 +1,9 @@
 #pragma once
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"

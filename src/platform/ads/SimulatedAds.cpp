@@ -14,9 +14,12 @@ constexpr double kEpsilon = 1e-6;
 
 const char* kindName(AdOverlay::Kind k) {
   switch (k) {
-    case AdOverlay::Kind::Interstitial: return "interstitial";
-    case AdOverlay::Kind::Rewarded: return "rewarded";
-    default: return "none";
+    case AdOverlay::Kind::Interstitial:
+      return "interstitial";
+    case AdOverlay::Kind::Rewarded:
+      return "rewarded";
+    default:
+      return "none";
   }
 }
 
@@ -31,9 +34,12 @@ std::optional<AdsMode> adsModeFromName(std::string_view name) {
 
 const char* adsModeName(AdsMode mode) {
   switch (mode) {
-    case AdsMode::Instant: return "instant";
-    case AdsMode::None: return "none";
-    default: return "simulated";
+    case AdsMode::Instant:
+      return "instant";
+    case AdsMode::None:
+      return "none";
+    default:
+      return "simulated";
   }
 }
 
@@ -46,9 +52,12 @@ bool SimulatedAds::ready(Slot s) const {
   const Loader& l = loaders_[s];
   if (l.pinned) return *l.pinned;
   switch (mode_) {
-    case AdsMode::Instant: return true;
-    case AdsMode::None: return false;
-    default: return l.loaded;
+    case AdsMode::Instant:
+      return true;
+    case AdsMode::None:
+      return false;
+    default:
+      return l.loaded;
   }
 }
 
@@ -150,8 +159,10 @@ void SimulatedAds::tick(double dt) {
   if (!undelivered_.empty()) {
     auto waiting = std::exchange(undelivered_, {});
     for (auto& fn : waiting) {
-      if (engine_) engine_->queueInput(std::move(fn));
-      else fn();
+      if (engine_)
+        engine_->queueInput(std::move(fn));
+      else
+        fn();
     }
   }
   for (Slot s : {Interstitial, Rewarded}) {
@@ -176,14 +187,15 @@ void SimulatedAds::tick(double dt) {
 }
 
 void SimulatedAds::deliver(std::function<void()> fn) {
-  if (engine_) engine_->queueInput(std::move(fn));
-  else undelivered_.push_back(std::move(fn));
+  if (engine_)
+    engine_->queueInput(std::move(fn));
+  else
+    undelivered_.push_back(std::move(fn));
 }
 
 void SimulatedAds::logOverlay(const char* op, AdOverlay::Kind kind, std::optional<bool> completed) {
   if (!engine_) return;
-  std::vector<std::pair<std::string, FieldValue>> data{{"op", toField(op)},
-                                                       {"ad", toField(kindName(kind))}};
+  std::vector<std::pair<std::string, FieldValue>> data{{"op", toField(op)}, {"ad", toField(kindName(kind))}};
   if (completed) data.emplace_back("completed", toField(*completed));
   engine_->log("adOverlay", std::move(data));
 }

@@ -25,10 +25,10 @@ const char* adsModeName(AdsMode mode);
 struct AdOverlay {
   enum class Kind { None, Interstitial, Rewarded };
   Kind kind = Kind::None;
-  double elapsed = 0;    // seconds of the app's clock since it went up
-  double length = 0;     // rewarded: the video's length; interstitial: the wait for closing
-  bool closable = false; // the close button may be offered (a rewarded video's ends it early)
-  float progress = 0;    // 0..1 of `length`: the video's progress bar, or the wait for closing
+  double elapsed = 0;     // seconds of the app's clock since it went up
+  double length = 0;      // rewarded: the video's length; interstitial: the wait for closing
+  bool closable = false;  // the close button may be offered (a rewarded video's ends it early)
+  float progress = 0;     // 0..1 of `length`: the video's progress bar, or the wait for closing
 };
 
 // The ads package of the desktop and of the headless runs, with the tester's handle on it.

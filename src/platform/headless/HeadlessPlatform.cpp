@@ -39,7 +39,11 @@ std::string userDir(const char* xdgVar, const char* fallback) {
 
 }  // namespace
 
-std::string defaultDataDir() { return userDir("XDG_DATA_HOME", ".local/share"); }
-std::string defaultCacheDir() { return userDir("XDG_CACHE_HOME", ".cache"); }
+std::string defaultDataDir() {
+  return userDir("XDG_DATA_HOME", ".local/share");
+}
+std::string defaultCacheDir() {
+  return userDir("XDG_CACHE_HOME", ".cache");
+}
 
 }  // namespace zv

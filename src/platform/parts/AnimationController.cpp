@@ -8,8 +8,7 @@
 namespace zv {
 
 void AnimationController::setTrigger(std::string_view name) {
-  if (std::find(pending_.begin(), pending_.end(), name) == pending_.end())
-    pending_.emplace_back(name);
+  if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.emplace_back(name);
 }
 
 void AnimationController::animate(float unscaledDt, float gameDt) {

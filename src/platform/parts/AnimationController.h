@@ -15,8 +15,8 @@ struct Tween {
   float duration = 0.4f;
   bool unscaled = false;  // runs on real time, e.g. a panel shown while time is frozen
   bool loop = false;
-  float x = 0, y = 0;     // slide offset, or the target offset of MoveTo
-  float amount = 0.1f;    // scale or alpha amplitude
+  float x = 0, y = 0;   // slide offset, or the target offset of MoveTo
+  float amount = 0.1f;  // scale or alpha amplitude
   // A state rather than a one-off: once reached it stays, and its trigger sent again (as a lit
   // ladder row is, every frame) does nothing.
   bool hold = false;

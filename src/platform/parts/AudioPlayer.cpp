@@ -5,7 +5,9 @@
 namespace zv {
 
 namespace {
-std::uintptr_t id(const AudioPlayer* p) { return reinterpret_cast<std::uintptr_t>(p); }
+std::uintptr_t id(const AudioPlayer* p) {
+  return reinterpret_cast<std::uintptr_t>(p);
+}
 }  // namespace
 
 void AudioPlayer::playOnce(const SoundClip& clip) {

@@ -36,8 +36,8 @@ bool Button::press() {
   SceneObject* t = target ? target.get() : &object();
   Component* c = t->componentByType(type);
   if (!c) {
-    std::cerr << "zandrovia: button " << object().name() << " is bound to " << binding
-              << " but " << t->name() << " carries no " << type << "\n";
+    std::cerr << "zandrovia: button " << object().name() << " is bound to " << binding << " but " << t->name()
+              << " carries no " << type << "\n";
     return false;
   }
   OperationFinder finder(op);

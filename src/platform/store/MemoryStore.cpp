@@ -37,7 +37,9 @@ void MemoryStore::writeString(std::string_view key, std::string_view value) {
   }
 }
 
-void MemoryStore::deleteAll() { clear(); }
+void MemoryStore::deleteAll() {
+  clear();
+}
 
 bool MemoryStore::setInt(std::string_view key, int value) {
   auto it = values_.find(key);

@@ -13,9 +13,7 @@ namespace zv {
 // never builds a temporary string.
 struct StringViewHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept {
-    return std::hash<std::string_view>{}(s);
-  }
+  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 
 // One key's value. An int and a string are separate kinds: a key holds one or the other.

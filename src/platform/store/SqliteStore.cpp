@@ -163,8 +163,8 @@ std::unique_ptr<PreferenceStore> SqliteStore::open(const std::string& dir, std::
                  << ") and cannot be moved aside; settings will only last this session\n";
         return std::make_unique<MemoryStore>();
       }
-      warnings << "prefs: " << file << " is damaged (" << oneLine(why) << "); moved it to \""
-               << aside << "\" and started with fresh settings\n";
+      warnings << "prefs: " << file << " is damaged (" << oneLine(why) << "); moved it to \"" << aside
+               << "\" and started with fresh settings\n";
       store.reset(new SqliteStore(warnings));
       outcome = store->connect(file, sync, &why);
     }
@@ -190,7 +190,8 @@ bool SqliteStore::loadReadOnly(const fs::path& file, MemoryStore& into) {
   sqlite3* db = nullptr;
   bool ok = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
   sqlite3_stmt* row = nullptr;
-  ok = ok && sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, svalue FROM prefs", -1, &row, nullptr) == SQLITE_OK;
+  ok = ok &&
+       sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, svalue FROM prefs", -1, &row, nullptr) == SQLITE_OK;
   int rc = SQLITE_DONE;
   while (ok && (rc = sqlite3_step(row)) == SQLITE_ROW) {
     if (sqlite3_column_type(row, 0) != SQLITE_TEXT) continue;
@@ -265,8 +266,7 @@ SqliteStore::Outcome SqliteStore::tryConnect(const fs::path& file, Sync sync, st
   // If WAL is refused (no shared memory on this filesystem) the rollback journal still
   // commits every write durably, just more slowly, so carry on.
   if ((rc = runOnce(db_, "PRAGMA journal_mode=WAL", why, &text)) != SQLITE_OK) return failed(rc);
-  rc = runOnce(db_, sync == Sync::kFull ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL",
-               why);
+  rc = runOnce(db_, sync == Sync::kFull ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", why);
   if (rc != SQLITE_OK) return failed(rc);
 
   Stmt select;

@@ -24,8 +24,8 @@ inline TextLabel& label(SceneObject& o, std::string text, float size = 28, Color
 }
 
 // A child carrying only a text label, filling its parent unless a rectangle is given.
-inline TextLabel& textChild(SceneObject& parent, std::string name, std::string text, Rect r,
-                            float size = 28, Color c = look::kWhite, Align a = Align::Center) {
+inline TextLabel& textChild(SceneObject& parent, std::string name, std::string text, Rect r, float size = 28,
+                            Color c = look::kWhite, Align a = Align::Center) {
   return label(parent.addChild(std::move(name), r), std::move(text), size, c, a);
 }
 
@@ -35,6 +35,8 @@ inline Button& button(SceneObject& o, std::string binding, SceneObject* target =
   return b;
 }
 
-inline Rect fill(const SceneObject& parent) { return {0, 0, parent.rect.w, parent.rect.h}; }
+inline Rect fill(const SceneObject& parent) {
+  return {0, 0, parent.rect.w, parent.rect.h};
+}
 
 }  // namespace zv::layout

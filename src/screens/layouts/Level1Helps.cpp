@@ -21,8 +21,8 @@ struct Badge {
   SceneObject* used;
 };
 
-Badge badge(SceneObject& hud, const std::string& name, const Picture& icon, float x, const std::string& binding,
-            const char* caption) {
+Badge badge(SceneObject& hud, const std::string& name, const Picture& icon, float x,
+            const std::string& binding, const char* caption) {
   const Rect r{x, 22, 84, 84};
   auto& b = hud.addChild(name, r);
   picture(b, look::kBadge);
@@ -53,7 +53,8 @@ void buildHelps(Engine& engine, Level1Parts& parts) {
   auto& phoneAnim = phonePanel.add<AnimationController>();
   phoneAnim.on("scalintro", Tween{Tween::Kind::Pop, 0.5f, false, false, 0, 0, 0.12f});
   picture(phonePanel.addChild("Icon", {26, 44, 100, 100}), look::kPhone, look::kGold);
-  textChild(phonePanel, "Title", "Allô ? Votre ami réfléchit…", {140, 22, 480, 50}, 28, look::kSilver, Align::Left);
+  textChild(phonePanel, "Title", "Allô ? Votre ami réfléchit…", {140, 22, 480, 50}, 28, look::kSilver,
+            Align::Left);
   auto& mobil = textChild(phonePanel, "Mobil", "…", {140, 78, 480, 80}, 36, look::kGold, Align::Left);
   mobil.bold = true;
   phonePanel.hide();

@@ -41,8 +41,7 @@ void buildLadder(SceneObject& canvas, quizzManager& q) {
     marker.hide();
     const Color c = milestone ? look::kGold : look::kSilver;
     textChild(row, "Num", std::to_string(i + 1), {8, 0, 40, kRowH}, 20, look::kDim, Align::Left);
-    textChild(row, "Amount", groupedAmount(amount), {44, 0, 190, kRowH}, milestone ? 24 : 22, c,
-              Align::Right)
+    textChild(row, "Amount", groupedAmount(amount), {44, 0, 190, kRowH}, milestone ? 24 : 22, c, Align::Right)
         .bold = milestone;
     q.anim[i] = Ref<AnimationController>(&anim);
     q.Selector[i] = Ref<SceneObject>(&marker);
@@ -60,8 +59,7 @@ SceneObject& buildAnswer(SceneObject& canvas, int index, Rect r) {
   anim.on("B1", Tween{Tween::Kind::SlideIn, 0.35f, false, false, index % 2 ? 60.f : -60.f, 0});
   anim.on("ybrag", Tween{Tween::Kind::Blink, 1.2f, false, false, 0, 0, 0.6f});
   b.add<AudioPlayer>();
-  textChild(b, "Letter", std::string(kLetters[index]) + " :", {34, 0, 50, r.h}, 26, look::kGold,
-            Align::Left)
+  textChild(b, "Letter", std::string(kLetters[index]) + " :", {34, 0, 50, r.h}, 26, look::kGold, Align::Left)
       .bold = true;
   textChild(b, "Text", "", {84, 4, r.w - 118, r.h - 8}, 25, look::kWhite, Align::Left);
   return b;
@@ -96,8 +94,8 @@ void buildQuizCore(Engine& engine, Level1Parts& parts) {
   auto& score = textChild(balance, "Score", "€ 0", fill(balance), 38, look::kGold);
   score.bold = true;
   q.txtscore = Ref<TextLabel>(&score);
-  q.userName = Ref<TextLabel>(&textChild(canvas, "UserName", "", {780, 34, 200, 48}, 24,
-                                         look::kSilver, Align::Left));
+  q.userName =
+      Ref<TextLabel>(&textChild(canvas, "UserName", "", {780, 34, 200, 48}, 24, look::kSilver, Align::Left));
 
   buildLadder(canvas, q);
 
@@ -105,8 +103,8 @@ void buildQuizCore(Engine& engine, Level1Parts& parts) {
   picture(question, look::kLozenge);
   auto& questionAnim = question.add<AnimationController>();
   questionAnim.on("questionOn", Tween{Tween::Kind::FadeIn, 0.5f});
-  q.txtquestion = Ref<TextLabel>(
-      &textChild(question, "QuestionText", "", {60, 8, 810, 96}, 30, look::kWhite));
+  q.txtquestion =
+      Ref<TextLabel>(&textChild(question, "QuestionText", "", {60, 8, 810, 96}, 30, look::kWhite));
 
   const Rect slots[4] = {{30, 556, 455, 68}, {505, 556, 455, 68}, {30, 636, 455, 68}, {505, 636, 455, 68}};
   std::array<Ref<SceneObject>, 4> btns;
@@ -163,7 +161,8 @@ void buildQuizCore(Engine& engine, Level1Parts& parts) {
   picture(nameBanner, look::kBanner);
   nameBanner.add<AnimationController>().idling(Tween{Tween::Kind::Pulse, 2.4f, false, true, 0, 0, 0.03f});
   textChild(nameBanner, "Welcome", "Bienvenue sur le plateau", {0, 14, 640, 40}, 26, look::kSilver);
-  q.topuserName = Ref<TextLabel>(&textChild(nameBanner, "TopUserName", "", {0, 54, 640, 60}, 40, look::kGold));
+  q.topuserName =
+      Ref<TextLabel>(&textChild(nameBanner, "TopUserName", "", {0, 54, 640, 60}, 40, look::kGold));
   q.Toptextuser = Ref<SceneObject>(&nameBanner);
 
   auto& milestone = canvas.addChild("Show", {290, 170, 640, 120});

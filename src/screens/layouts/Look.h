@@ -6,36 +6,36 @@
 namespace zv::look {
 
 // Pictures
-inline const Picture kBackground{"background"};      // night-blue radial stage with spotlights
-inline const Picture kPanel{"panel"};                // rounded translucent panel
-inline const Picture kPanelGold{"panel.gold"};       // rounded panel with a gold rim
-inline const Picture kLozenge{"lozenge"};            // wide question lozenge
-inline const Picture kAnswer{"answer"};              // elongated hexagon, navy
-inline const Picture kAnswerRight{"answer.right"};   // green, with a tick
-inline const Picture kAnswerWrong{"answer.wrong"};   // red, with a cross
+inline const Picture kBackground{"background"};             // night-blue radial stage with spotlights
+inline const Picture kPanel{"panel"};                       // rounded translucent panel
+inline const Picture kPanelGold{"panel.gold"};              // rounded panel with a gold rim
+inline const Picture kLozenge{"lozenge"};                   // wide question lozenge
+inline const Picture kAnswer{"answer"};                     // elongated hexagon, navy
+inline const Picture kAnswerRight{"answer.right"};          // green, with a tick
+inline const Picture kAnswerWrong{"answer.wrong"};          // red, with a cross
 inline const Picture kAnswerSuggested{"answer.suggested"};  // orange
-inline const Picture kBadge{"badge"};                // round help badge
-inline const Picture kBadgeUsed{"badge.used"};       // spent help: greyed with a cross
+inline const Picture kBadge{"badge"};                       // round help badge
+inline const Picture kBadgeUsed{"badge.used"};              // spent help: greyed with a cross
 inline const Picture kLadderRow{"ladder.row"};
 inline const Picture kLadderCurrent{"ladder.current"};  // the lit rung, orange
 inline const Picture kLadderMilestone{"ladder.milestone"};
-inline const Picture kRing{"ring"};                  // timer ring, filled clockwise
-inline const Picture kBar{"bar"};                    // bar track
-inline const Picture kBarFill{"bar.fill"};           // bar that grows with its fill amount
-inline const Picture kBarRight{"bar.right"};         // the poll's right-answer bar
+inline const Picture kRing{"ring"};           // timer ring, filled clockwise
+inline const Picture kBar{"bar"};             // bar track
+inline const Picture kBarFill{"bar.fill"};    // bar that grows with its fill amount
+inline const Picture kBarRight{"bar.right"};  // the poll's right-answer bar
 inline const Picture kStar{"star"};
 inline const Picture kStarEmpty{"star.empty"};
 inline const Picture kLock{"marker.locked"};
 inline const Picture kOpen{"marker.open"};
-inline const Picture kButton{"button"};              // rounded gold-rimmed button
+inline const Picture kButton{"button"};  // rounded gold-rimmed button
 inline const Picture kButtonRed{"button.red"};
 inline const Picture kButtonGreen{"button.green"};
 inline const Picture kStageButton{"stage.button"};
 inline const Picture kArrowLeft{"arrow.left"};
 inline const Picture kArrowRight{"arrow.right"};
-inline const Picture kGlow{"glow"};                  // soft round light
-inline const Picture kBanner{"banner"};              // ribbon banner
-inline const Picture kShade{"shade"};                // full-screen dimming
+inline const Picture kGlow{"glow"};      // soft round light
+inline const Picture kBanner{"banner"};  // ribbon banner
+inline const Picture kShade{"shade"};    // full-screen dimming
 inline const Picture kPhone{"icon.phone"};
 inline const Picture kFifty{"icon.fifty"};
 inline const Picture kPoll{"icon.poll"};
