@@ -6,6 +6,7 @@
 
 #include "ads/rewardads.h"
 #include "data/PrefKeys.h"
+#include "game/ButtonScript.h"
 #include "game/TimerDown.h"
 #include "game/quizzManager.h"
 #include "platform/parts/Button.h"
@@ -314,7 +315,7 @@ void Bot::actLevel1() {
     case Plan::Wrong: {
       std::vector<SceneObject*> right, wrong;
       for (SceneObject* o : engine_.findAllWithTag("bouton")) {
-        auto* label = o->child("Text") ? o->child("Text")->get<TextLabel>() : nullptr;
+        auto* label = answerLabel(*o);
         (label && q->isReponse(label->text) ? right : wrong).push_back(o);
       }
       auto& from = plan_ == Plan::Right && !right.empty() ? right : wrong;

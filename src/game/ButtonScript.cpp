@@ -9,6 +9,11 @@
 
 namespace zv {
 
+TextLabel* answerLabel(const SceneObject& button) {
+  SceneObject* text = button.child("Text");
+  return text ? text->get<TextLabel>() : nullptr;
+}
+
 void ButtonScript::SelectButton() {
   auto* timer = findComponent<TimerDown>("Crono");
   if (timer) timer->zero();
@@ -18,8 +23,7 @@ void ButtonScript::SelectButton() {
   quiz->canPlay = false;
   if (auto* poll = findComponent<testvotte>("PanelMos")) poll->clearbutton();
 
-  SceneObject* text = object().child("Text");
-  auto* label = text ? text->get<TextLabel>() : nullptr;
+  auto* label = answerLabel(object());
   const bool right = label && quiz->isReponse(label->text);
   if (right) {
     quiz->Answer();

@@ -42,4 +42,7 @@ class ButtonScript : public Component {
   void showPicture(const Picture& p);
 };
 
+// The label of an answer button's child "Text", which shows its answer; null when absent.
+TextLabel* answerLabel(const SceneObject& button);
+
 }  // namespace zv

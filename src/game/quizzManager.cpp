@@ -151,8 +151,7 @@ void quizzManager::melange(std::vector<std::string>& fields) {
 
 void quizzManager::Answer() {
   for (SceneObject* o : findAllWithTag("bouton")) {
-    SceneObject* text = o->child("Text");
-    auto* label = text ? text->get<TextLabel>() : nullptr;
+    auto* label = answerLabel(*o);
     if (!label || !isReponse(label->text)) continue;
     if (auto* a = o->get<AnimationController>()) a->setTrigger("ybrag");
     if (auto* b = o->get<ButtonScript>()) b->updateTrue();

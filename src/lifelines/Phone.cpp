@@ -1,6 +1,5 @@
 #include "lifelines/Phone.h"
 
-#include "game/ButtonScript.h"
 #include "game/quizzManager.h"
 #include "lifelines/PanelHelp.h"
 #include "lifelines/RightAnswer.h"
@@ -50,9 +49,7 @@ void testmob::selectmob() {
 
 Sequence testmob::pause() {
   co_await wait(0.3);
-  if (lst_boutons.empty()) co_return;
-  if (SceneObject* o = lst_boutons[0].get())
-    if (auto* b = o->get<ButtonScript>()) b->Selectpublic();
+  suggestFirst(lst_boutons);
 }
 
 void testmob::clearbutton() {

@@ -15,4 +15,7 @@ class SceneObject;
 std::vector<Ref<SceneObject>> findRightAnswer(const Component& from,
                                               const std::optional<std::string>& reponse);
 
+// Gives the first button found the suggested look; nothing when none was found.
+void suggestFirst(const std::vector<Ref<SceneObject>>& found);
+
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "lifelines/cinqcinqScript.h"
 
+#include "game/ButtonScript.h"
 #include "game/quizzManager.h"
 #include "platform/Engine.h"
 #include "platform/parts/TextLabel.h"
@@ -20,8 +21,7 @@ void cinqcinqScript::pausefiftii() {
   nb -= 1;
   lst_boutons.clear();
   for (SceneObject* o : findAllWithTag("bouton")) {
-    SceneObject* text = o->child("Text");
-    auto* label = text ? text->get<TextLabel>() : nullptr;
+    auto* label = answerLabel(*o);
     if (label && !quiz->isReponse(label->text)) lst_boutons.emplace_back(o);
   }
   // Normally three wrong answers are on show; with fewer, keep one when there are two and

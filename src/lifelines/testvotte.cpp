@@ -1,6 +1,5 @@
 #include "lifelines/testvotte.h"
 
-#include "game/ButtonScript.h"
 #include "game/quizzManager.h"
 #include "lifelines/RightAnswer.h"
 #include "platform/Engine.h"
@@ -21,9 +20,7 @@ void testvotte::selectedVotte() {
 
 Sequence testvotte::pause() {
   co_await wait(0.5);
-  if (lst_boutons.empty()) co_return;
-  if (SceneObject* o = lst_boutons[0].get())
-    if (auto* b = o->get<ButtonScript>()) b->Selectpublic();
+  suggestFirst(lst_boutons);
 }
 
 void testvotte::clearbutton() {

@@ -63,6 +63,11 @@ struct TextSpec {
   bool wrap = true;
 };
 
+inline TextSpec textSpec(std::string text, float size, Color color, bool bold = false,
+                         Align align = Align::Center, bool wrap = true) {
+  return TextSpec{std::move(text), size, color, bold, align, wrap};
+}
+
 // Draws the scene tree: roots by layer then tree order, shown objects only, each with its
 // picture then its text, under the movement its animation gives it and its parents. An object
 // whose layer is above that of its root is drawn later, above every root of its layer and

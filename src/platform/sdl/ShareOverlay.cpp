@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "platform/sdl/PngRead.h"
+#include "screens/layouts/Look.h"
 
 namespace zv::sdl {
 
 namespace {
 
-constexpr Color kGold{1.0f, 0.82f, 0.35f, 1};
-constexpr Color kSilver{0.82f, 0.86f, 0.93f, 1};
-constexpr Color kDim{0.6f, 0.66f, 0.8f, 1};
+using look::kDim;
+using look::kGold;
+using look::kSilver;
 constexpr Rect kFrame{230, 150, 480, 270};
 
 // A file address for the viewer, every byte outside the plain set written as %XX.
@@ -33,18 +34,6 @@ std::string fileUrl(const std::filesystem::path& path) {
     }
   }
   return out;
-}
-
-TextSpec spec(std::string text, float size, Color c, bool bold = false, Align a = Align::Center,
-              bool wrap = true) {
-  TextSpec t;
-  t.text = std::move(text);
-  t.size = size;
-  t.color = c;
-  t.bold = bold;
-  t.align = a;
-  t.wrap = wrap;
-  return t;
 }
 
 }  // namespace
@@ -106,7 +95,7 @@ void ShareOverlay::draw(SceneRenderer& r, int outW, int outH, double time) {
   r.picture(vp, "panel", {194, 64, 892, 562}, {0.02f, 0.03f, 0.1f, 1});
   r.picture(vp, "panel.gold", {190, 60, 900, 570}, {0.07f, 0.1f, 0.3f, 0.98f});
   r.picture(vp, "icon.share", {222, 82, 44, 44}, kGold);
-  r.text(vp, spec("Partager", 40, kGold, true, Align::Left, false), {280, 76, 500, 56});
+  r.text(vp, textSpec("Partager", 40, kGold, true, Align::Left, false), {280, 76, 500, 56});
   controls_.iconButton(r, vp, "close", {1020, 78, 52, 52}, "icon.close", true, time, [this] { close(); });
 
   // The picture, in a frame of its own size.
@@ -117,13 +106,13 @@ void ShareOverlay::draw(SceneRenderer& r, int outW, int outH, double time) {
                   kFrame.y + (kFrame.h - picture_.height * k) / 2, picture_.width * k, picture_.height * k};
     r.image(pictureId_, picture_, vp.toOutput(at));
   } else {
-    r.text(vp, spec("Image indisponible", 26, kDim), kFrame);
+    r.text(vp, textSpec("Image indisponible", 26, kDim), kFrame);
   }
 
   const float x = 740, w = 320;
-  r.text(vp, spec("Objet", 20, kDim, false, Align::Left, false), {x, 150, w, 28});
-  r.text(vp, spec(content_.subject, 30, {1, 1, 1, 1}, true, Align::Left), {x, 178, w, 44});
-  r.text(vp, spec("Message", 20, kDim, false, Align::Left, false), {x, 238, w, 28});
+  r.text(vp, textSpec("Objet", 20, kDim, false, Align::Left, false), {x, 150, w, 28});
+  r.text(vp, textSpec(content_.subject, 30, {1, 1, 1, 1}, true, Align::Left), {x, 178, w, 44});
+  r.text(vp, textSpec("Message", 20, kDim, false, Align::Left, false), {x, 238, w, 28});
   // Line by line as the request has them, each shrunk to fit: an address is never cut.
   std::vector<std::string> lines;
   for (size_t from = 0; from <= content_.text.size();) {
@@ -137,7 +126,7 @@ void ShareOverlay::draw(SceneRenderer& r, int outW, int outH, double time) {
   }
   const float lineH = lines.empty() ? 0 : std::min(36.f, 154.f / lines.size());
   for (size_t i = 0; i < lines.size(); ++i)
-    r.text(vp, spec(lines[i], 22, kSilver, false, Align::Left, false), {x, 266 + i * lineH, w, lineH});
+    r.text(vp, textSpec(lines[i], 22, kSilver, false, Align::Left, false), {x, 266 + i * lineH, w, lineH});
 
   controls_.button(r, vp, "copy", {230, 470, 300, 70}, "Copier le texte", "button", true, time,
                    [this] { copy(); });
@@ -146,9 +135,9 @@ void ShareOverlay::draw(SceneRenderer& r, int outW, int outH, double time) {
   controls_.button(r, vp, "done", {870, 470, 190, 70}, "Fermer", "button.red", true, time,
                    [this] { close(); });
   if (!status_.empty())
-    r.text(vp, spec(status_, 24, kGold), {230, 560, 830, 40});
+    r.text(vp, textSpec(status_, 24, kGold), {230, 560, 830, 40});
   else
-    r.text(vp, spec("Le message invite vos amis à télécharger le jeu.", 22, kDim), {230, 560, 830, 40});
+    r.text(vp, textSpec("Le message invite vos amis à télécharger le jeu.", 22, kDim), {230, 560, 830, 40});
   controls_.end();
 }
 
